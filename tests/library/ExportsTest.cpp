@@ -12,7 +12,7 @@ namespace {
 std::set<std::string> ExpectedExports() {
     std::set<std::string> Names{"GetFunList"};
     for (int I = 1; I <= 39; ++I) {
-        char Name[8];
+        char Name[16];
         std::snprintf(Name, sizeof Name, "M%03d", I);
         Names.insert(Name);
     }

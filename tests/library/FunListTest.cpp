@@ -40,7 +40,7 @@ TEST_F(FunList, EveryRecordIsWellFormed) {
     int Operators = 0;
     for (int Record = 0; Record < 38; ++Record) {
         const int Base = 7 * Record;
-        char EntryPoint[8];
+        char EntryPoint[16];
         std::snprintf(EntryPoint, sizeof EntryPoint, "M%03d", Record + 1);
         EXPECT_EQ(List[Base + 4], EntryPoint) << "record " << Record;
         const std::string& Kind = List[Base + 2];
