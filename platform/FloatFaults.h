@@ -20,15 +20,27 @@ inline T Settle(T Value) {
     return Value;
 }
 
-// Drops every pending flag, so that the next check sees only what follows.
-inline void ClearFaults() { std::feclearexcept(FE_ALL_EXCEPT); }
+// Drops every pending flag, so that the next check sees only what follows. The engine clears
+// the flags for every operator it applies, so this avoids the library's full save and restore
+// of the floating-point environment.
+inline void ClearFaults() {
+#if defined(__x86_64__)
+    asm volatile("fnclex");
+    unsigned int Control = 0;
+    asm volatile("stmxcsr %0" : "=m"(Control));
+    Control &= ~0x3Fu; // the six status flags
+    asm volatile("ldmxcsr %0" : : "m"(Control));
+#else
+    std::feclearexcept(FE_ALL_EXCEPT);
+#endif
+}
 
 // Raises the exception of the first fault found (invalid operation, then division by zero,
 // then overflow) and leaves no flag pending; underflow and inexact never raise.
 inline void RaiseFaults() {
     const int Raised = std::fetestexcept(FaultFlags);
     if (Raised == 0) return;
-    std::feclearexcept(FE_ALL_EXCEPT);
+    ClearFaults();
     if (Raised & FE_INVALID) throw EInvalidOp();
     if (Raised & FE_DIVBYZERO) throw EZeroDivide();
     throw EOverflow();

@@ -1,0 +1,56 @@
+// The main window: the layout of MainForm.ui, start-up and shut-down, and the commands.
+#pragma once
+
+#include "SaveDialog.h"
+#include "ui_MainForm.h"
+
+#include <QMainWindow>
+
+class TDrawQuorvel;
+class TPaintM;
+class TStringList;
+
+class TForm1 : public QMainWindow, public Ui_TForm1 {
+    Q_OBJECT
+
+public:
+    // Builds the window from its layout, binds its events and runs FormCreate.
+    explicit TForm1(QWidget* Parent = nullptr);
+    ~TForm1() override;
+
+    TSavePictureDialog SavePictureDialog1;
+
+    // Start-up and shut-down.
+    void FormCreate(QObject* Sender);
+    void FormShow(QObject* Sender);
+    void FormDestroy(QObject* Sender);
+
+    // Draw, clear, save, hold, restore and close.
+    void Button6Click(QObject* Sender);
+    void SpeedButton5Click(QObject* Sender) { Button6Click(Sender); }
+    void N2Click(QObject* Sender) { Button6Click(Sender); }
+    void Button2Click(QObject* Sender);
+    void SpeedButton9Click(QObject* Sender) { Button2Click(Sender); }
+    void N3Click(QObject* Sender) { Button2Click(Sender); }
+    void Button3Click(QObject* Sender);
+    void SpeedButton10Click(QObject* Sender) { Button3Click(Sender); }
+    void N4Click(QObject* Sender) { Button3Click(Sender); }
+    void Button1Click(QObject* Sender);
+    void Button4Click(QObject* Sender);
+    void N5Click(QObject* Sender);
+
+protected:
+    void showEvent(QShowEvent* Event) override;
+    void closeEvent(QCloseEvent* Event) override;
+
+private:
+    void ApplyFonts();
+    void ArrangeTabOrder();
+    void BindEvents();
+};
+
+// The one main window, and the long-lived objects that start-up builds for it.
+extern TForm1* Form1;
+extern TPaintM* PaintM;
+extern TDrawQuorvel* CurvePlot;
+extern TStringList* TemplateExps;

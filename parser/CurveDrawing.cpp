@@ -1,0 +1,53 @@
+#include "parser.h"
+#include "plotter.h"
+
+#include <optional>
+#include <string>
+
+namespace {
+
+// The value of one column, or nothing when the column is to be skipped. Only the computation
+// is guarded: an expression error ends the whole drawing, any other failure (an arithmetic
+// fault of the library, a number text that cannot be read, a result beyond the double range)
+// only this column.
+std::optional<double> ColumnValue(std::string_view Exp, const TPaintM& PaintM, int Column) {
+    try {
+        const double X = PaintM.ColumnToX(Column);
+        const std::string Substituted = ReplaceX(Exp, X);
+        return CalcExp(Substituted);
+    } catch (const FunError&) {
+        throw;
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+void DrawFunDots(std::string_view Exp, TImage& Image, const TPaintM& PaintM) {
+    const int N = Image.Width();
+    for (int Column = 1; Column <= N; ++Column) {
+        const std::optional<double> Y = ColumnValue(Exp, PaintM, Column);
+        if (Y) Image.Canvas().Ellipse(PaintM.DotRect(Column, *Y));
+    }
+}
+
+void DrawFunLines(std::string_view Exp, TImage& Image, const TPaintM& PaintM) {
+    const int N = Image.Width();
+    bool PenUp = true;
+    for (int Column = 1; Column <= N; ++Column) {
+        const std::optional<double> Y = ColumnValue(Exp, PaintM, Column);
+        if (!Y) {
+            PenUp = true;
+            continue;
+        }
+        const TPoint P = PaintM.MapPoint(Column, *Y);
+        if (PenUp) {
+            Image.Canvas().MoveTo(P.X, P.Y);
+            PenUp = false;
+        } else {
+            Image.Canvas().LineTo(P.X, P.Y);
+        }
+    }
+    Image.Canvas().Pen.Width = 1;
+}

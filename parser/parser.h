@@ -1,0 +1,161 @@
+// The expression engine: reads an expression in X and computes its value through the
+// operators and functions of the function library.
+//
+// Every stage works on text. Operands and intermediate results travel as number text, so each
+// result is rounded to 15 significant digits before it is used again (1/3*3 gives
+// 0.999999999999999). Which names are functions, how many operands they take, how tightly they
+// bind and which entry point computes them comes from the library's list through the registry.
+#pragma once
+
+#include "Exceptions.h"
+#include "Library.h"
+#include "Strings.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The expression error: an illegal character, or a symbol that the registry does not hold. The
+// plotter aborts a whole drawing on it, while any other exception only skips one point.
+class QUORVEL_VISIBLE FunError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+class TStringStack;
+namespace engine {
+// Empties a stack for the engine's reuse of its buffers; callers of the stack have no such
+// operation.
+void Empty(TStringStack& Stack);
+} // namespace engine
+
+// The elements of a stack, bottom first, kept end to end in one buffer: pushing a text costs
+// no allocation of its own, and a stack that is used again keeps its buffer.
+class TStackLines {
+public:
+    int Count() const { return static_cast<int>(FEnds.size()); }
+    // Element Index, 0 being the bottom; the view stays valid until the next push.
+    std::string_view operator[](int Index) const {
+        const auto I = static_cast<std::size_t>(Index);
+        const std::size_t Start = I == 0 ? 0 : FEnds[I - 1];
+        return {FText.data() + Start, FEnds[I] - Start};
+    }
+    // A copy of every element, bottom first.
+    std::vector<std::string> Lines() const;
+
+private:
+    friend class TStringStack;
+    friend void engine::Empty(TStringStack& Stack);
+
+    std::string FText;              // the elements end to end; in use up to FEnds.back()
+    std::vector<std::size_t> FEnds; // where each element ends in FText
+};
+
+// A stack of texts that never fails: reading a missing element answers "NONE", which is no
+// bracket, no symbol of the function list and no number.
+class TStringStack {
+public:
+    TStringStack() = default;
+
+    void Push(std::string_view S);
+    // The top element, removed; "NONE" when the stack is empty. Like the views of Peek, the
+    // view stays valid until the next push onto this stack.
+    std::string_view Pop();
+    // The top element, or the one under it, left in place; "NONE" when there is none.
+    std::string_view Peek() const;
+    std::string_view PeekSecond() const;
+
+    // Number of elements, always FList's count; the callers read both directly.
+    int FCount = 0;
+    TStackLines FList;
+};
+
+// The registry of the library's operators and functions, built once from the list that the
+// library's GetFunList fills: seven lines per record (separator, symbol, kind, operand count,
+// entry-point name, description, priority). The columns are parallel, entry i being record i.
+class TManageFun {
+public:
+    // Raises EConvertError when an operand count or priority line is not an integer.
+    explicit TManageFun(const TStringList& List);
+    TManageFun(const TManageFun&) = delete;
+    TManageFun& operator=(const TManageFun&) = delete;
+
+    // Every look-up takes the first entry whose symbol equals the argument without regard to
+    // letter case; an entry that repeats an earlier symbol never answers.
+
+    // True when the symbol is listed with a kind other than "F"; false for operators and for
+    // symbols that are not listed.
+    bool IsFun(std::string_view Symbol) const {
+        const int I = Find(Symbol);
+        return I >= 0 && FIsFun[static_cast<std::size_t>(I)];
+    }
+    // These three raise FunError("字符或表达式有误......") for a symbol that is not listed.
+    int GetPri(std::string_view Symbol) const;
+    int GetArgCount(std::string_view Symbol) const;
+    const std::string& GetProcName(std::string_view Symbol) const;
+
+    int FCount = 0;
+    std::unique_ptr<bool[]> FIsFun;
+    std::vector<int> FArgCount;
+    TStringList FNames;
+    TStringList FProcNames;
+    TStringList FComments;
+    std::vector<int> FPri;
+
+private:
+    // Index of the first entry holding the symbol, or -1.
+    int Find(std::string_view Symbol) const {
+        if (Symbol.size() == 1) return FSingle[Folded(Symbol[0])];
+        return FindLong(Symbol);
+    }
+    int FindLong(std::string_view Symbol) const;
+    void BuildIndex();
+    static unsigned char Folded(char C) {
+        const auto U = static_cast<unsigned char>(C);
+        return (U >= 'A' && U <= 'Z') ? static_cast<unsigned char>(U + ('a' - 'A')) : U;
+    }
+
+    // The first entry of each symbol, found without a scan of every symbol: one-character
+    // symbols (most operators) by their lower-case byte, longer ones through an open-addressed
+    // table keyed by the lower-case symbol. -1 marks no entry or a free slot.
+    std::array<int, 256> FSingle;
+    std::vector<std::string> FKeys;
+    std::vector<int> FSlots;
+    unsigned FMask = 0;
+};
+
+// The registry and the loaded function library; set once by start-up, never released.
+extern TManageFun* FunManager;
+extern HMODULE LibHandle;
+
+// Character classes of the tokenizer.
+bool IsNumChar(char C);      // "." and the digits
+bool IsLetterChar(char C);   // ASCII letters
+bool IsOperatorChar(char C); // ( ) * + , - / = \ ^
+
+// Cuts the text into tokens (numbers, names, operator characters and comparison signs) and
+// puts them in Tokens in place of what it held. Blanks separate tokens; any other character
+// outside the classes, "<" and ">" raises FunError("字符不合法......").
+void SplitExp(std::string_view Exp, TStringList& Tokens);
+
+// True when the whole text reads as a decimal number.
+bool IsNumber(std::string_view Token);
+
+// Writes out implied multiplications (2X+3 gives 2*X+3), turns square and curly brackets into
+// parentheses and drops every blank. A text without tokens raises EStringListError.
+std::string AddMulSign(std::string_view Exp);
+
+// Converts the expression to postfix, one token per line of Output, which is replaced only
+// when the conversion is complete.
+void ExpToPostfix(std::string_view Exp, TStringList& Output);
+
+// The value of an expression that holds numbers only, computed through the library's entry
+// points. Raises FunError for an illegal character or an unknown symbol, and an ordinary
+// exception for missing operands, a missing entry point or an arithmetic fault.
+double CalcExp(std::string_view Exp);
+
+// The expression with implied multiplications written out and every upper-case X replaced by
+// the value in parentheses, written positionally: 2X+3 at -0.5 gives 2*(-0.5)+3.
+std::string ReplaceX(std::string_view Exp, double X);

@@ -1,0 +1,86 @@
+#include "Application.h"
+
+#include "Dialogs.h"
+#include "Exceptions.h"
+
+#include <QFont>
+#include <QTimer>
+
+TApplication* Application = nullptr;
+
+TApplication::TApplication(int& Argc, char** Argv) : QApplication(Argc, Argv) {
+    Application = this;
+    // The windows are laid out in "MS Sans Serif"; here it stands for a sans face that also
+    // holds the Chinese glyphs of the interface.
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("WenQuanYi Micro Hei"),
+                                QStringLiteral("Noto Sans CJK SC"), QStringLiteral("DejaVu Sans"),
+                                QStringLiteral("Sans Serif")});
+}
+
+TApplication::~TApplication() {
+    if (Application == this) Application = nullptr;
+}
+
+std::string TApplication::ExeName() const { return applicationFilePath().toStdString(); }
+
+std::string TApplication::Title() const { return TitleFromExeName(ExeName()); }
+
+void TApplication::Terminate() {
+    FTerminated = true;
+    // quit() before exec() is ignored, so the request waits for the loop to start.
+    QTimer::singleShot(0, this, &QCoreApplication::quit);
+}
+
+void TApplication::HandleException(std::exception_ptr Error) {
+    std::string Message;
+    try {
+        std::rethrow_exception(Error);
+    } catch (const Exception& E) {
+        Message = E.Message;
+    } catch (const std::exception& E) {
+        Message = E.what();
+    } catch (...) {
+        Message = "Unknown exception";
+    }
+    ShowErrorBox(ExceptionBoxText(Message));
+}
+
+bool TApplication::notify(QObject* Receiver, QEvent* Event) {
+    try {
+        return QApplication::notify(Receiver, Event);
+    } catch (...) {
+        HandleException(std::current_exception());
+        return false;
+    }
+}
+
+std::string TitleFromExeName(const std::string& ExeName) {
+    std::string Name = ExeName.substr(ExeName.find_last_of('/') + 1);
+    Name = Name.substr(0, Name.find('.'));
+    for (size_t I = 1; I < Name.size(); ++I)
+        if (Name[I] >= 'A' && Name[I] <= 'Z') Name[I] = static_cast<char>(Name[I] - 'A' + 'a');
+    return Name;
+}
+
+std::string ExceptionBoxText(const std::string& Message) {
+    if (!Message.empty() && static_cast<unsigned char>(Message.back()) > '.') return Message + ".";
+    return Message;
+}
+
+void HandleEscapedException(std::exception_ptr Error) {
+    if (Application != nullptr) {
+        Application->HandleException(Error);
+        return;
+    }
+    // Without an application object there is no default handler to ask; nothing may escape.
+    try {
+        std::rethrow_exception(Error);
+    } catch (const Exception& E) {
+        ShowErrorBox(ExceptionBoxText(E.Message));
+    } catch (const std::exception& E) {
+        ShowErrorBox(ExceptionBoxText(E.what()));
+    } catch (...) {
+        ShowErrorBox("Unknown exception.");
+    }
+}

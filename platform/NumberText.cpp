@@ -1,0 +1,646 @@
+#include "NumberText.h"
+
+#include "Exceptions.h"
+
+#include <array>
+#include <cfenv>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+// Both directions take a fast path of exact integer arithmetic (or one exact long double
+// operation) and fall back to the standard library's correctly rounded conversions where the
+// fast path does not apply. Reading relies on the run-time's floating-point setting: 64-bit
+// significand, rounding to nearest.
+
+namespace {
+
+using Wide = unsigned __int128;
+
+// Powers of five and ten up to 27: 5^27 < 2^63, so 10^27 = 2^27 * 5^27 is exact in long double.
+constexpr int ExactPowMax = 27;
+
+template <typename T>
+constexpr std::array<T, ExactPowMax + 1> MakePowers(T Base) {
+    std::array<T, ExactPowMax + 1> Powers{};
+    T Power = 1;
+    for (T& P : Powers) {
+        P = Power;
+        Power *= Base;
+    }
+    return Powers;
+}
+
+constexpr std::array<std::uint64_t, ExactPowMax + 1> Pow5 = MakePowers<std::uint64_t>(5);
+constexpr std::array<long double, ExactPowMax + 1> ExactPow10 = MakePowers<long double>(10);
+
+// Library conversions may leave overflow, underflow or inexact flags behind, which the fault
+// checks of the expression engine would then report as its own.
+class KeepFloatFlags {
+public:
+    KeepFloatFlags() { std::fegetexceptflag(&Saved, FE_ALL_EXCEPT); }
+    ~KeepFloatFlags() { std::fesetexceptflag(&Saved, FE_ALL_EXCEPT); }
+    KeepFloatFlags(const KeepFloatFlags&) = delete;
+    KeepFloatFlags& operator=(const KeepFloatFlags&) = delete;
+
+private:
+    std::fexcept_t Saved{};
+};
+
+// ---------------------------------------------------------------------------------------------
+// Float to text
+
+constexpr std::uint64_t Pow10_14 = 100000000000000ULL;
+constexpr std::uint64_t Pow10_15 = 1000000000000000ULL;
+
+// A positive magnitude rounded to 15 significant digits: Digits * 10^(Exponent - 14), with
+// Digits in [10^14, 10^15).
+struct Rounded {
+    std::uint64_t Digits;
+    int Exponent;
+};
+
+// floor(Significand * 2^Binary * 10^Power) and where the rest lies against one half, computed
+// exactly. False when the numbers do not fit 128 bits.
+bool ScaleExactly(std::uint64_t Significand, int Binary, int Power, std::uint64_t& Floor,
+                  int& RestAgainstHalf) {
+    Wide Quotient = 0;
+    Wide Rest = 0;
+    Wide Divisor = 0;
+    if (Power >= 0) {
+        // Significand * 5^Power * 2^(Binary + Power)
+        const Wide Product = Wide{Significand} * Pow5[Power];
+        const int Shift = -(Binary + Power);
+        if (Shift <= 0) {
+            if (Shift < -63 || (Product >> (64 + Shift)) != 0) return false;
+            Floor = static_cast<std::uint64_t>(Product << -Shift);
+            RestAgainstHalf = -1;
+            return true;
+        }
+        if (Shift > 127) return false;
+        Quotient = Product >> Shift;
+        Divisor = Wide{1} << Shift;
+        Rest = Product & (Divisor - 1);
+    } else {
+        // Significand * 2^(Binary + Power) / 5^-Power
+        const int Shift = Binary + Power;
+        if (Shift > 63 || Shift < -63) return false;
+        const Wide Numerator = Shift >= 0 ? Wide{Significand} << Shift : Wide{Significand};
+        Divisor = Shift >= 0 ? Wide{Pow5[-Power]} : Wide{Pow5[-Power]} << -Shift;
+        Quotient = Numerator / Divisor;
+        Rest = Numerator % Divisor;
+    }
+    if ((Quotient >> 64) != 0) return false;
+    Floor = static_cast<std::uint64_t>(Quotient);
+    const Wide Other = Divisor - Rest; // Rest against Divisor / 2 without overflow
+    RestAgainstHalf = Rest < Other ? -1 : Rest > Other ? 1 : 0;
+    return true;
+}
+
+// Rounds Significand * 2^Binary, with the top bit of Significand set, for magnitudes from
+// about 1E-13 to 1E41, where every factor fits 128 bits. Ties go to the even digit.
+bool RoundFast(std::uint64_t Significand, int Binary, Rounded& Out) {
+    const int Top = Binary + 63; // the magnitude lies in [2^Top, 2^(Top + 1))
+    if (Top < -44 || Top > 139) return false;
+    // 14 - floor(Top * log10(2)), give or take one; the loop settles it.
+    int Power = 14 - ((Top * 78913) >> 18);
+    for (int Tries = 0; Tries < 3; ++Tries) {
+        if (Power > ExactPowMax || Power < -ExactPowMax) return false;
+        std::uint64_t Digits = 0;
+        int Rest = 0;
+        if (!ScaleExactly(Significand, Binary, Power, Digits, Rest)) return false;
+        if (Digits >= Pow10_15) {
+            --Power;
+        } else if (Digits < Pow10_14) {
+            ++Power;
+        } else {
+            if (Rest > 0 || (Rest == 0 && (Digits & 1) != 0)) ++Digits;
+            int Exponent = 14 - Power;
+            if (Digits == Pow10_15) {
+                Digits = Pow10_14;
+                ++Exponent;
+            }
+            Out = {Digits, Exponent};
+            return true;
+        }
+    }
+    return false;
+}
+
+bool RoundFast(double Mag, Rounded& Out) {
+    std::uint64_t Bits = 0;
+    std::memcpy(&Bits, &Mag, sizeof Bits);
+    const int Field = static_cast<int>(Bits >> 52) & 0x7ff;
+    if (Field == 0) return false; // denormal
+    const std::uint64_t Significand =
+        ((Bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52)) << 11;
+    return RoundFast(Significand, Field - 1075 - 11, Out);
+}
+
+bool RoundFast(long double Mag, Rounded& Out) {
+    std::uint64_t Significand = 0;
+    std::uint16_t Field = 0;
+    std::memcpy(&Significand, &Mag, sizeof Significand);
+    std::memcpy(&Field, reinterpret_cast<const char*>(&Mag) + 8, sizeof Field);
+    if ((Significand >> 63) == 0) return false; // denormal
+    return RoundFast(Significand, (Field & 0x7fff) - 16383 - 63, Out);
+}
+
+// The standard library rounds from the exact binary value, ties to even.
+template <typename Float>
+Rounded RoundExact(Float Mag) {
+    // Scientific form with 14 decimals: "d.dddddddddddddde+XX", at most five exponent digits.
+    char Text[32];
+    std::to_chars_result Written{};
+    {
+        const KeepFloatFlags Keep;
+        Written = std::to_chars(Text, Text + sizeof Text, Mag, std::chars_format::scientific, 14);
+    }
+    std::uint64_t Digits = static_cast<std::uint64_t>(Text[0] - '0');
+    for (int I = 2; I < 16; ++I) Digits = Digits * 10 + static_cast<std::uint64_t>(Text[I] - '0');
+    int Exponent = 0;
+    std::from_chars(Text + 18, Written.ptr, Exponent);
+    if (Text[17] == '-') Exponent = -Exponent;
+    return {Digits, Exponent};
+}
+
+Rounded RoundDecimal(long double Mag) {
+    Rounded Out{};
+    return RoundFast(Mag, Out) ? Out : RoundExact(Mag);
+}
+
+Rounded RoundDecimal(double Mag) {
+    Rounded Out{};
+    return RoundFast(Mag, Out) ? Out : RoundExact(Mag);
+}
+
+// The digits as text, two at a time from a table: serial division by 10 would cost more than
+// all the rest of the conversion.
+constexpr std::array<char, 200> MakeDigitPairs() {
+    std::array<char, 200> Pairs{};
+    for (int I = 0; I < 100; ++I) {
+        Pairs[2 * I] = static_cast<char>('0' + I / 10);
+        Pairs[2 * I + 1] = static_cast<char>('0' + I % 10);
+    }
+    return Pairs;
+}
+
+constexpr std::array<char, 200> DigitPairs = MakeDigitPairs();
+
+void WriteEightDigits(std::uint32_t Value, char* Out) {
+    const std::uint32_t High = Value / 10000;
+    const std::uint32_t Low = Value % 10000;
+    std::memcpy(Out, &DigitPairs[2 * (High / 100)], 2);
+    std::memcpy(Out + 2, &DigitPairs[2 * (High % 100)], 2);
+    std::memcpy(Out + 4, &DigitPairs[2 * (Low / 100)], 2);
+    std::memcpy(Out + 6, &DigitPairs[2 * (Low % 100)], 2);
+}
+
+// The writers below move fixed blocks of 16 characters and then advance by the count they
+// need; the buffers have room for that slack.
+constexpr int Block = 16;
+
+int TrailingZeros(std::uint32_t Value) { // Value != 0
+    int Count = 0;
+    for (; Value % 10 == 0; Value /= 10) ++Count;
+    return Count;
+}
+
+// The 15 digits at Digits[1..15] (Digits[0] is scratch); returns how many remain once trailing
+// zeros are dropped: at least 1, since the leading digit is never zero.
+int SignificantDigits(std::uint64_t Value, char (&Digits)[2 * Block]) {
+    const auto High = static_cast<std::uint32_t>(Value / 100000000); // 7 digits
+    const auto Low = static_cast<std::uint32_t>(Value % 100000000);  // 8 digits
+    WriteEightDigits(High, Digits);
+    WriteEightDigits(Low, Digits + 8);
+    return Low != 0 ? 15 - TrailingZeros(Low) : 7 - TrailingZeros(High);
+}
+
+char* Zeros(char* Out, int Count) {
+    if (Count <= Block)
+        std::memset(Out, '0', Block);
+    else
+        std::memset(Out, '0', static_cast<std::size_t>(Count));
+    return Out + Count;
+}
+
+char* Copy(char* Out, const char* From, int Count) { // Count <= Block
+    std::memcpy(Out, From, Block);
+    return Out + Count;
+}
+
+// 1.5E-7: the leading digit, the rest after a point, "E" and the exponent without "+" or
+// leading zeros.
+char* WriteExponentForm(char* Out, const char* Digits, int Count, int Exponent) {
+    *Out++ = Digits[0];
+    if (Count > 1) {
+        *Out++ = '.';
+        Out = Copy(Out, Digits + 1, Count - 1);
+    }
+    *Out++ = 'E';
+    return std::to_chars(Out, Out + 8, Exponent).ptr;
+}
+
+// 0.00015, 150, 1.5: as many zeros as the magnitude needs, a point only before fractional
+// digits.
+char* WritePositional(char* Out, const char* Digits, int Count, int Exponent) {
+    if (Exponent < 0) {
+        *Out++ = '0';
+        *Out++ = '.';
+        Out = Zeros(Out, -Exponent - 1);
+        return Copy(Out, Digits, Count);
+    }
+    const int IntegerDigits = Exponent + 1;
+    if (IntegerDigits >= Count) {
+        Out = Copy(Out, Digits, Count);
+        return Zeros(Out, IntegerDigits - Count);
+    }
+    Out = Copy(Out, Digits, IntegerDigits);
+    *Out++ = '.';
+    return Copy(Out, Digits + IntegerDigits, Count - IntegerDigits);
+}
+
+enum class Notation { NumberText, Positional };
+
+template <typename Float>
+std::size_t WriteNumber(Float Value, char* Buffer, Notation Form) {
+    char* Out = Buffer;
+    if (std::isnan(Value)) {
+        std::memcpy(Out, "NAN", 3);
+        return 3;
+    }
+    if (std::signbit(Value) && Value != 0) *Out++ = '-';
+    if (std::isinf(Value)) {
+        std::memcpy(Out, "INF", 3);
+        return static_cast<std::size_t>(Out + 3 - Buffer);
+    }
+    if (Value == 0) {
+        *Out++ = '0';
+        return static_cast<std::size_t>(Out - Buffer);
+    }
+
+    const Rounded R = RoundDecimal(std::fabs(Value));
+    char Digits[2 * Block] = {};
+    const int Count = SignificantDigits(R.Digits, Digits);
+    if (Form == Notation::NumberText && (R.Exponent < -4 || R.Exponent >= 15))
+        Out = WriteExponentForm(Out, Digits + 1, Count, R.Exponent);
+    else
+        Out = WritePositional(Out, Digits + 1, Count, R.Exponent);
+    return static_cast<std::size_t>(Out - Buffer);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Text to float
+
+constexpr int MantissaDigitsMax = 19; // every 19-digit integer fits in 64 bits
+constexpr long long ExponentCap = 1'000'000'000'000LL;
+
+// The accepted form taken apart: the value is Mantissa * 10^Exponent when no non-zero digit
+// beyond the first 19 significant ones was dropped.
+struct ScannedNumber {
+    bool Negative = false;
+    std::uint64_t Mantissa = 0;
+    int MantissaDigits = 0;
+    long long Exponent = 0;
+    bool Exact = true;
+    std::string_view Unsigned; // digits, point and exponent part, for the library conversion
+};
+
+bool IsDigit(char C) { return C >= '0' && C <= '9'; }
+
+// Eight characters at once, when all are digits: most numbers here carry 15 of them.
+bool ReadEightDigits(const char* P, std::uint32_t& Value) {
+    std::uint64_t Chars = 0;
+    std::memcpy(&Chars, P, sizeof Chars);
+    const std::uint64_t High = 0xF0F0F0F0F0F0F0F0ULL;
+    if (((Chars & High) | (((Chars + 0x0606060606060606ULL) & High) >> 4)) != 0x3333333333333333ULL)
+        return false;
+    Chars = (Chars & 0x0F0F0F0F0F0F0F0FULL) * 2561 >> 8;
+    Chars = (Chars & 0x00FF00FF00FF00FFULL) * 6553601 >> 16;
+    Value = static_cast<std::uint32_t>((Chars & 0x0000FFFF0000FFFFULL) * 42949672960001ULL >> 32);
+    return true;
+}
+
+int DecimalLength(std::uint32_t Value) {
+    int Length = 0;
+    for (; Value != 0; Value /= 10) ++Length;
+    return Length;
+}
+
+// A run of digits into the mantissa. Leading zeros add nothing to it; digits after the point
+// lower the exponent; digits beyond the 19th significant one are dropped, and raise the
+// exponent before the point.
+// (Locals, not the fields: the compiler would store every step, since chars may alias them.)
+const char* ScanDigits(const char* P, const char* End, bool Fraction, ScannedNumber& Out) {
+    std::uint64_t Mantissa = Out.Mantissa;
+    int Digits = Out.MantissaDigits;
+    long long Exponent = Out.Exponent;
+    bool Exact = Out.Exact;
+    std::uint32_t Eight = 0;
+    while (End - P >= 8 && Digits <= MantissaDigitsMax - 8 && ReadEightDigits(P, Eight)) {
+        Digits = Mantissa != 0 ? Digits + 8 : DecimalLength(Eight);
+        Mantissa = Mantissa * 100000000 + Eight;
+        if (Fraction) Exponent -= 8;
+        P += 8;
+    }
+    for (; P < End && IsDigit(*P); ++P) {
+        const unsigned Digit = static_cast<unsigned>(*P - '0');
+        if (Digits < MantissaDigitsMax) {
+            Mantissa = Mantissa * 10 + Digit;
+            if (Mantissa != 0) ++Digits;
+            if (Fraction) --Exponent;
+        } else {
+            if (Digit != 0) Exact = false;
+            if (!Fraction) ++Exponent;
+        }
+    }
+    Out.Mantissa = Mantissa;
+    Out.MantissaDigits = Digits;
+    Out.Exponent = Exponent;
+    Out.Exact = Exact;
+    return P;
+}
+
+bool ScanNumber(std::string_view S, ScannedNumber& Out) {
+    const char* P = S.data();
+    const char* const End = P + S.size();
+    while (P < End && *P == ' ') ++P;
+    if (P < End && (*P == '+' || *P == '-')) Out.Negative = *P++ == '-';
+
+    const char* const Begin = P;
+    P = ScanDigits(P, End, false, Out);
+    bool AnyDigit = P != Begin;
+    bool Point = false;
+    if (P < End && *P == '.') {
+        Point = true;
+        const char* const Fraction = ++P;
+        P = ScanDigits(P, End, true, Out);
+        AnyDigit = AnyDigit || P != Fraction;
+    }
+    if (!AnyDigit && !Point) return false;
+
+    if (P < End && (*P == 'E' || *P == 'e')) {
+        ++P;
+        bool NegativeExponent = false;
+        if (P < End && (*P == '+' || *P == '-')) NegativeExponent = *P++ == '-';
+        long long Exponent = 0;
+        for (; P < End && IsDigit(*P); ++P)
+            if (Exponent < ExponentCap) Exponent = Exponent * 10 + (*P - '0');
+        Out.Exponent += NegativeExponent ? -Exponent : Exponent;
+    }
+    Out.Unsigned = std::string_view(Begin, static_cast<std::size_t>(P - Begin));
+
+    while (P < End && *P == ' ') ++P;
+    return P == End;
+}
+
+long double ScaleByPow10(long double Value, int Power) {
+    return Power >= 0 ? Value * ExactPow10[Power] : Value / ExactPow10[-Power];
+}
+
+// Mantissa * 10^Exponent in one correctly rounded operation, when both factors are exact.
+bool ConvertFast(const ScannedNumber& Number, long double& Value) {
+    if (!Number.Exact) return false;
+    std::uint64_t Mantissa = Number.Mantissa;
+    long long Exponent = Number.Exponent;
+    while (Exponent > ExactPowMax && Mantissa <= UINT64_MAX / 10) {
+        Mantissa *= 10;
+        --Exponent;
+    }
+    if (Exponent > ExactPowMax || Exponent < -ExactPowMax) return false;
+    Value = ScaleByPow10(static_cast<long double>(Mantissa), static_cast<int>(Exponent));
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Values below the smallest normal long double
+//
+// std::from_chars reports them as out of range and gives no value, but they are numbers that
+// round to a denormal or to zero. Such a value is q * 2^-16445 with q at most 2^64, found here
+// exactly with integer arithmetic.
+
+constexpr int DenormalScale = 16445; // the smallest denormal is 2^-16445
+
+using Limbs = std::vector<std::uint32_t>; // little-endian, no high zero limb
+
+void Normalise(Limbs& A) {
+    while (!A.empty() && A.back() == 0) A.pop_back();
+}
+
+void MultiplyAdd(Limbs& A, std::uint32_t Factor, std::uint32_t Addend) {
+    std::uint64_t Carry = Addend;
+    for (std::uint32_t& Limb : A) {
+        const std::uint64_t Product = std::uint64_t{Limb} * Factor + Carry;
+        Limb = static_cast<std::uint32_t>(Product);
+        Carry = Product >> 32;
+    }
+    if (Carry != 0) A.push_back(static_cast<std::uint32_t>(Carry));
+}
+
+Limbs ShiftedLeft(const Limbs& A, std::size_t Bits) {
+    if (A.empty()) return {};
+    const std::size_t Whole = Bits / 32;
+    const unsigned Part = static_cast<unsigned>(Bits % 32);
+    Limbs Out(Whole, 0);
+    Out.reserve(Whole + A.size() + 1);
+    std::uint32_t Spill = 0;
+    for (std::uint32_t Limb : A) {
+        Out.push_back(Part == 0 ? Limb : (Limb << Part) | Spill);
+        Spill = Part == 0 ? 0 : Limb >> (32 - Part);
+    }
+    if (Spill != 0) Out.push_back(Spill);
+    return Out;
+}
+
+void HalveInPlace(Limbs& A) {
+    for (std::size_t I = 0; I < A.size(); ++I)
+        A[I] = (A[I] >> 1) | (I + 1 < A.size() ? A[I + 1] << 31 : 0);
+    Normalise(A);
+}
+
+int Compare(const Limbs& A, const Limbs& B) {
+    if (A.size() != B.size()) return A.size() < B.size() ? -1 : 1;
+    for (std::size_t I = A.size(); I-- > 0;)
+        if (A[I] != B[I]) return A[I] < B[I] ? -1 : 1;
+    return 0;
+}
+
+void Subtract(Limbs& A, const Limbs& B) { // A >= B
+    std::int64_t Borrow = 0;
+    for (std::size_t I = 0; I < A.size(); ++I) {
+        std::int64_t Difference = std::int64_t{A[I]} - Borrow - (I < B.size() ? B[I] : 0);
+        Borrow = Difference < 0 ? 1 : 0;
+        A[I] = static_cast<std::uint32_t>(Difference + (Borrow << 32));
+    }
+    Normalise(A);
+}
+
+Limbs PowerOfFive(long long Power) {
+    Limbs Out{1};
+    constexpr std::uint32_t Five13 = 1220703125; // 5^13, the largest power of 5 in 32 bits
+    for (; Power >= 13; Power -= 13) MultiplyAdd(Out, Five13, 0);
+    for (; Power > 0; --Power) MultiplyAdd(Out, 5, 0);
+    return Out;
+}
+
+// Text is the unsigned part of an accepted number whose value lies below the smallest normal
+// long double.
+bool ConvertTiny(std::string_view Text, long double& Value) {
+    Limbs Digits;
+    long long Power = 0;       // value = Digits * 10^Power
+    long long Significant = 0; // digits of Digits
+    bool Point = false;
+    std::uint32_t Chunk = 0; // nine digits at a time
+    std::uint32_t ChunkScale = 1;
+    std::size_t I = 0;
+    for (; I < Text.size() && (IsDigit(Text[I]) || Text[I] == '.'); ++I) {
+        if (Text[I] == '.') {
+            Point = true;
+            continue;
+        }
+        if (Point) --Power;
+        if (Significant == 0 && Text[I] == '0') continue;
+        ++Significant;
+        Chunk = Chunk * 10 + static_cast<std::uint32_t>(Text[I] - '0');
+        ChunkScale *= 10;
+        if (ChunkScale == 1000000000) {
+            MultiplyAdd(Digits, ChunkScale, Chunk);
+            Chunk = 0;
+            ChunkScale = 1;
+        }
+    }
+    MultiplyAdd(Digits, ChunkScale, Chunk);
+    if (I < Text.size()) {
+        ++I; // "E" or "e"
+        bool Negative = false;
+        if (I < Text.size() && (Text[I] == '+' || Text[I] == '-')) Negative = Text[I++] == '-';
+        long long Exponent = 0;
+        for (; I < Text.size(); ++I)
+            if (Exponent < ExponentCap) Exponent = Exponent * 10 + (Text[I] - '0');
+        Power += Negative ? -Exponent : Exponent;
+    }
+
+    // Below 1E-4951 lies below half the smallest denormal (about 3.65E-4951).
+    if (Significant == 0 || Significant - 1 + Power < -4951) {
+        Value = 0.0L;
+        return true;
+    }
+    if (Power >= 0) return false; // not tiny after all
+
+    // q = round(Digits * 10^Power * 2^16445) = round(Digits * 2^(16445 + Power) / 5^-Power)
+    const long long Shift = DenormalScale + Power;
+    Limbs Remainder = Shift > 0 ? ShiftedLeft(Digits, static_cast<std::size_t>(Shift)) : Digits;
+    Limbs Divisor = PowerOfFive(-Power);
+    if (Shift < 0) Divisor = ShiftedLeft(Divisor, static_cast<std::size_t>(-Shift));
+    if (Compare(Remainder, ShiftedLeft(Divisor, 64)) >= 0) return false; // not tiny after all
+
+    std::uint64_t Quotient = 0;
+    Limbs Part = ShiftedLeft(Divisor, 63);
+    for (int Bit = 63; Bit >= 0; --Bit) {
+        if (Compare(Remainder, Part) >= 0) {
+            Subtract(Remainder, Part);
+            Quotient |= std::uint64_t{1} << Bit;
+        }
+        HalveInPlace(Part);
+    }
+    const int Half = Compare(ShiftedLeft(Remainder, 1), Divisor);
+    long double Scaled = static_cast<long double>(Quotient);
+    if (Half > 0 || (Half == 0 && (Quotient & 1) != 0)) Scaled += 1.0L; // exact: 2^64 at most
+    Value = std::ldexp(Scaled, -DenormalScale);
+    return true;
+}
+
+bool ConvertSlow(const ScannedNumber& Number, long double& Value) {
+    const KeepFloatFlags Keep;
+    const char* First = Number.Unsigned.data();
+    const char* Last = First + Number.Unsigned.size();
+    const std::from_chars_result Result = std::from_chars(First, Last, Value);
+    if (Result.ec == std::errc()) return true;
+    if (Result.ec != std::errc::result_out_of_range) return false;
+    // Out of range either way: too large is refused, too small rounds to a denormal or 0.
+    if (Number.Exponent + Number.MantissaDigits - 1 > 0) return false;
+    return ConvertTiny(Number.Unsigned, Value);
+}
+
+[[noreturn]] void RefuseText(std::string_view S, const char* What) {
+    throw EConvertError("'" + std::string(S) + "' is not a valid " + What + " value");
+}
+
+// Where rounding to double reaches infinity: halfway between DBL_MAX and 2^1024, which rounds
+// up because DBL_MAX's last significand bit is odd.
+constexpr long double DoubleOverflow = 0x1.fffffffffffff8p1023L;
+
+} // namespace
+
+bool TryStrToFloat(std::string_view S, long double& Value) {
+    ScannedNumber Number;
+    if (!ScanNumber(S, Number)) return false;
+    long double Magnitude = 0.0L;
+    if (Number.Mantissa != 0 && !ConvertFast(Number, Magnitude) && !ConvertSlow(Number, Magnitude))
+        return false;
+    Value = Number.Negative ? -Magnitude : Magnitude;
+    return true;
+}
+
+long double StrToFloat(std::string_view S) {
+    long double Value = 0.0L;
+    if (!TryStrToFloat(S, Value)) RefuseText(S, "floating point");
+    return Value;
+}
+
+long double StrToFloatDef(std::string_view S, long double Default) {
+    long double Value = 0.0L;
+    return TryStrToFloat(S, Value) ? Value : Default;
+}
+
+double StrToDouble(std::string_view S) {
+    const long double Value = StrToFloat(S);
+    if (std::fabs(Value) >= DoubleOverflow) throw EOverflow();
+    return static_cast<double>(Value);
+}
+
+int StrToInt(std::string_view S) {
+    std::size_t I = 0;
+    const std::size_t N = S.size();
+    while (I < N && S[I] == ' ') ++I;
+    bool Negative = false;
+    if (I < N && (S[I] == '+' || S[I] == '-')) Negative = S[I++] == '-';
+    const std::size_t Digits = I;
+    long long Magnitude = 0;
+    constexpr long long Limit = 2147483648LL;
+    for (; I < N && IsDigit(S[I]); ++I)
+        if (Magnitude <= Limit) Magnitude = Magnitude * 10 + (S[I] - '0');
+    const bool AnyDigit = I > Digits;
+    while (I < N && S[I] == ' ') ++I;
+    if (!AnyDigit || I != N || Magnitude > (Negative ? Limit : Limit - 1)) RefuseText(S, "integer");
+    return static_cast<int>(Negative ? -Magnitude : Magnitude);
+}
+
+std::size_t FloatToText(long double Value, char* Buffer) {
+    return WriteNumber(Value, Buffer, Notation::NumberText);
+}
+
+std::size_t FloatToText(double Value, char* Buffer) {
+    return WriteNumber(Value, Buffer, Notation::NumberText);
+}
+
+std::string FloatToStr(long double Value) {
+    char Buffer[FloatTextMax];
+    return std::string(Buffer, FloatToText(Value, Buffer));
+}
+
+std::string FloatToStr(double Value) {
+    char Buffer[FloatTextMax];
+    return std::string(Buffer, FloatToText(Value, Buffer));
+}
+
+std::size_t FloatToPlainText(double Value, char* Buffer) {
+    return WriteNumber(Value, Buffer, Notation::Positional);
+}
+
+std::string FloatToPlainStr(double Value) {
+    char Buffer[PlainTextMax];
+    return std::string(Buffer, FloatToPlainText(Value, Buffer));
+}

@@ -1,0 +1,48 @@
+#include "UpDown.h"
+
+#include <QToolButton>
+
+#include <algorithm>
+
+TUpDown::TUpDown(QWidget* Parent)
+    : QWidget(Parent), FUp(new QToolButton(this)), FDown(new QToolButton(this)) {
+    FUp->setObjectName("up");
+    FDown->setObjectName("down");
+    for (QToolButton* Arrow : {FUp, FDown}) {
+        Arrow->setFocusPolicy(Qt::NoFocus);
+        // Held down, an arrow keeps stepping, like the system's spin arrows.
+        Arrow->setAutoRepeat(true);
+        Arrow->setIconSize(QSize(7, 7));
+    }
+    FUp->setArrowType(Qt::UpArrow);
+    FDown->setArrowType(Qt::DownArrow);
+    connect(FUp, &QToolButton::clicked, this, [this] { Press(btNext); });
+    connect(FDown, &QToolButton::clicked, this, [this] { Press(btPrev); });
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void TUpDown::setMin(int Value) {
+    FMin = Value;
+    FPosition = std::max(FPosition, FMin);
+}
+
+void TUpDown::setMax(int Value) {
+    FMax = Value;
+    FPosition = std::min(FPosition, FMax);
+}
+
+void TUpDown::setPosition(int Value) { FPosition = std::clamp(Value, FMin, std::max(FMin, FMax)); }
+
+void TUpDown::Press(TUDBtnType Button) {
+    const long long Step = Button == btNext ? FIncrement : -static_cast<long long>(FIncrement);
+    const int Moved = static_cast<int>(std::clamp<long long>(FPosition + Step, FMin, FMax));
+    if (Moved == FPosition) return;
+    FPosition = Moved;
+    emit Click(Button);
+}
+
+void TUpDown::resizeEvent(QResizeEvent*) {
+    const int Upper = height() / 2;
+    FUp->setGeometry(0, 0, width(), Upper);
+    FDown->setGeometry(0, Upper, width(), height() - Upper);
+}

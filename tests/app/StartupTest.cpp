@@ -1,0 +1,145 @@
+// Start-up in a program folder of its own: the probe (the real start-up and window, with its
+// boxes printed) is copied there as the program, and started as a child process from another
+// current folder.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+struct ChildRun {
+    bool Finished = false;
+    int ExitCode = -1;
+    QStringList Lines;
+    int Count(const QString& Prefix) const {
+        int N = 0;
+        for (const QString& Line : Lines) N += Line.startsWith(Prefix);
+        return N;
+    }
+};
+
+// A program folder holding the probe, and a current folder for it to be started from.
+class ProgramFolder {
+public:
+    ProgramFolder() {
+        EXPECT_TRUE(QFile::copy(PROBE_PATH, Program()));
+        EXPECT_TRUE(QDir(FCurrent.path()).mkdir("work"));
+    }
+    QString Program() const { return FFolder.filePath("Quorvel"); }
+    QString Path(const QString& Name) const { return FFolder.filePath(Name); }
+    QString Current() const { return FCurrent.filePath("work"); }
+    QString CurrentPath(const QString& Name) const { return FCurrent.filePath("work/" + Name); }
+
+    ChildRun Start(const QString& Mode) const {
+        QProcess Process;
+        Process.setWorkingDirectory(Current());
+        QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
+        Environment.insert("QT_QPA_PLATFORM", "offscreen");
+        Process.setProcessEnvironment(Environment);
+        Process.start(Program(), Mode.isEmpty() ? QStringList() : QStringList{Mode});
+        ChildRun Result;
+        Result.Finished = Process.waitForFinished(20000);
+        if (!Result.Finished) Process.kill();
+        Result.ExitCode = Process.exitCode();
+        Result.Lines =
+            QString::fromUtf8(Process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        return Result;
+    }
+
+private:
+    QTemporaryDir FFolder;
+    QTemporaryDir FCurrent;
+};
+
+const QString Missing = "message: 函数链接库丢失，系统不能启动......";
+
+} // namespace
+
+TEST(Startup, FindsTheLibraryBesideTheProgramFromAnotherFolder) {
+    ProgramFolder Folder;
+    ASSERT_TRUE(QFile::copy(KELVANE_PATH, Folder.Path("Kelvane.dll")));
+    const ChildRun Result = Folder.Start("quit");
+    ASSERT_TRUE(Result.Finished);
+    EXPECT_EQ(Result.ExitCode, 0);
+    EXPECT_EQ(Result.Count("message:"), 0) << Result.Lines.join("\n").toStdString();
+    EXPECT_TRUE(Result.Lines.contains("registry: 38")) << Result.Lines.join("\n").toStdString();
+    EXPECT_TRUE(Result.Lines.contains("shown"));
+    EXPECT_EQ(Result.Lines.back(), "ended");
+}
+
+TEST(Startup, WithoutAUsableLibraryTheProgramSaysSoOnceAndEndsByItself) {
+    const std::pair<const char*, std::function<void(const ProgramFolder&)>> Cases[] = {
+        {"no file", [](const ProgramFolder&) {}},
+        {"a folder of that name",
+         [](const ProgramFolder& F) { QDir().mkdir(F.Path("Kelvane.dll")); }},
+        {"a text file of that name",
+         [](const ProgramFolder& F) {
+             QFile File(F.Path("Kelvane.dll"));
+             ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+             File.write("not a library\n");
+         }},
+        {"a library without GetFunList",
+         [](const ProgramFolder& F) {
+             ASSERT_TRUE(QFile::copy(LIBRARY_WITHOUT_FUNLIST, F.Path("Kelvane.dll")));
+         }},
+        {"a list that makes no registry",
+         [](const ProgramFolder& F) {
+             ASSERT_TRUE(QFile::copy(LIBRARY_WITH_BAD_FUNLIST, F.Path("Kelvane.dll")));
+         }},
+        {"a list without a single entry",
+         [](const ProgramFolder& F) {
+             ASSERT_TRUE(QFile::copy(LIBRARY_WITH_EMPTY_FUNLIST, F.Path("Kelvane.dll")));
+         }},
+        // The library lying only in the current folder is not looked for there.
+        {"the library in the current folder only",
+         [](const ProgramFolder& F) {
+             ASSERT_TRUE(QFile::copy(KELVANE_PATH, F.CurrentPath("Kelvane.dll")));
+         }},
+    };
+    for (const auto& [Name, Prepare] : Cases) {
+        ProgramFolder Folder;
+        Prepare(Folder);
+        // No way to end it is given: it must end on its own.
+        const ChildRun Result = Folder.Start("");
+        const std::string Output = Result.Lines.join("\n").toStdString();
+        ASSERT_TRUE(Result.Finished) << Name;
+        EXPECT_EQ(Result.ExitCode, 0) << Name;
+        EXPECT_EQ(Result.Count("message:"), 1) << Name << "\n" << Output;
+        // Shown before the main window is.
+        EXPECT_TRUE(Result.Lines.contains(Missing)) << Name << "\n" << Output;
+        EXPECT_TRUE(Result.Lines.contains("registry: 0")) << Name << "\n" << Output;
+        EXPECT_EQ(Result.Count("error:"), 0) << Name << "\n" << Output;
+        EXPECT_EQ(Result.Lines.back(), "ended") << Name;
+    }
+}
+
+TEST(Startup, ClosingTheWindowFreesItOnceAndEndsTheProgram) {
+    for (const char* Mode : {"menu", "closebox"}) {
+        ProgramFolder Folder;
+        ASSERT_TRUE(QFile::copy(KELVANE_PATH, Folder.Path("Kelvane.dll")));
+        const ChildRun Result = Folder.Start(Mode);
+        ASSERT_TRUE(Result.Finished) << Mode;
+        EXPECT_EQ(Result.ExitCode, 0) << Mode;
+        EXPECT_EQ(Result.Count("destroyed"), 1) << Mode;
+        EXPECT_EQ(Result.Lines.back(), "ended") << Mode;
+    }
+}
+
+TEST(Startup, StatusLineReadsTheGreetingAroundTheDate) {
+    ProgramFolder Folder;
+    ASSERT_TRUE(QFile::copy(KELVANE_PATH, Folder.Path("Kelvane.dll")));
+    const ChildRun Result = Folder.Start("quit");
+    ASSERT_TRUE(Result.Finished);
+    QString Status;
+    for (const QString& Line : Result.Lines)
+        if (Line.startsWith("status: ")) Status = Line.mid(8);
+    EXPECT_TRUE(Status.startsWith("  日期：")) << Status.toStdString();
+    EXPECT_TRUE(Status.endsWith("  欢迎使用")) << Status.toStdString();
+    EXPECT_GT(Status.size(), 5 + 6);
+}

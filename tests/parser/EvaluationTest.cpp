@@ -1,0 +1,200 @@
+#include "EngineSetup.h"
+#include "MessageRecorder.h"
+#include "NumberText.h"
+#include "Outcome.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::string TooManyOperands = "函数元个数超过要求值......";
+
+Outcome Value(double V) { return {"value", FloatToStr(V)}; }
+
+// The value of the expression at X, as the plotter and the value command compute it.
+Outcome At(const std::string& Exp, double X) {
+    return Attempt([&] { return CalcExp(ReplaceX(Exp, X)); });
+}
+
+Outcome Calc(const std::string& Exp) {
+    return Attempt([&] { return CalcExp(Exp); });
+}
+
+class Evaluation : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { SetUpEngine(); }
+};
+
+TEST_F(Evaluation, ReplaceXPutsThePositionalValueInParentheses) {
+    struct Row {
+        const char* Exp;
+        double X;
+        const char* Text;
+    };
+    const Row Rows[] = {
+        {"2X+3", 1.5, "2*(1.5)+3"},
+        {"2X+3", 0.00004, "2*(0.00004)+3"},
+        {"2X+3", 1e15, "2*(1000000000000000)+3"},
+        {"X^2", -3, "(-3)^2"},
+        {"-X^2", 3, "-(3)^2"},
+        {"X", -0.00000025, "(-0.00000025)"},
+        {"X", 0, "(0)"},
+        {"X", 1.0 / 3, "(0.333333333333333)"},
+        {"[X]{2}x", 2, "((2))*(2)x"},
+        {"EXP(X)", 2, "E(2)P((2))"},
+        {"X mod 3", 7, "(7)mod3"},
+    };
+    for (const Row& R : Rows) EXPECT_EQ(ReplaceX(R.Exp, R.X), R.Text) << R.Exp << " at " << R.X;
+}
+
+TEST_F(Evaluation, ComputesThroughTheLibrary) {
+    struct Row {
+        const char* Exp;
+        double X;
+        Outcome Expected;
+    };
+    const Row Rows[] = {
+        {"2X+3", 1.5, Value(6)},
+        {"X^2", -3, Value(9)},
+        {"-X^2", 3, Value(-9)},
+        {"log(2,X)", 8, Value(3)},
+        {"max(X,2)", 1, Value(2)},
+        {"min(X,2)", 1, Value(1)},
+        {"X mod 3", 7, Value(1)},
+        {"X\\2", 7, Value(3)},
+        {"exp(X)", 0, Value(1)},
+        {"SIN(X)", 0, Value(0)},
+        {"2X+3", 0.00004, Value(3.00008)},
+        {"2X+3", 1e15, Value(2e15)},
+        {"X", 0.1, Value(0.1)},
+        {"X,1", 5, Value(1)},
+        {"2^3^2", 0, Value(64)},
+        {"(X>1)and(X<2)", 1.5, Value(1)},
+        {"(X>=1)or(X<=0)", 0, Value(1)},
+        {"not(X)", 0, Value(1)},
+        {"round(X)", 2.5, Value(2)},
+        {"sqrt(abs(X))*ln(X+20)+max(X,2)", -4, Value(7.54517744447956)},
+        {"[X+1]{X-1}", 3, Value(8)},
+    };
+    for (const Row& R : Rows) EXPECT_EQ(At(R.Exp, R.X), R.Expected) << R.Exp << " at " << R.X;
+}
+
+TEST_F(Evaluation, ResultsTravelAsFifteenDigitText) {
+    EXPECT_EQ(CalcExp("1/3*3"), 0.999999999999999);
+    EXPECT_EQ(CalcExp("(2)*(1000000000000000)+3"), 2e15);
+    // A single number keeps the precision of its text.
+    const std::string Long = "0.12345678901234567";
+    EXPECT_EQ(CalcExp(Long), StrToDouble(Long));
+    EXPECT_EQ(CalcExp("(0.12345678901234567)+0"), 0.123456789012346);
+}
+
+TEST_F(Evaluation, FailsWithTheKindThatTellsAnExpressionErrorFromAMissingPoint) {
+    struct Row {
+        const char* Exp;
+        double X;
+        Outcome Expected;
+    };
+    const Row Rows[] = {
+        {"2x+3", 1, Failed("FunError", UnknownSymbol)},
+        {"EXP(X)", 1, Failed("FunError", UnknownSymbol)},
+        {"MAX(X,1)", 1, Failed("FunError", UnknownSymbol)},
+        {"foo", 1, Failed("FunError", UnknownSymbol)},
+        {"((X)+1", 1, Failed("FunError", UnknownSymbol)},
+        {"2E3", 1, Failed("FunError", UnknownSymbol)},
+        {"1.2.3", 1, Failed("FunError", UnknownSymbol)},
+        {"2，3", 1, Failed("FunError", IllegalCharacter)},
+        {"X#", 1, Failed("FunError", IllegalCharacter)},
+        {"", 1, Failed("EStringListError")},
+        {"   ", 1, Failed("EStringListError")},
+        {"2*-X", 3, Failed("EConvertError")},
+        {"X+", 3, Failed("EConvertError")},
+        {"()", 3, Failed("EConvertError")},
+        {"max(X)", 3, Failed("EConvertError")},
+        {"sqrt(X)", -1, Failed("EInvalidOp")},
+        {"ln(X)", 0, Failed("EZeroDivide")},
+        {"1/X", 0, Failed("EZeroDivide")},
+        {"X mod 0", 1, Failed("EDivByZero")},
+        {"X^X", 1000, Failed("EOverflow")},
+    };
+    for (const Row& R : Rows) EXPECT_EQ(At(R.Exp, R.X), R.Expected) << R.Exp << " at " << R.X;
+}
+
+TEST_F(Evaluation, ANumberBeyondTheDoubleRangeIsAnOrdinaryFault) {
+    EXPECT_EQ(Calc("1" + std::string(400, '0')), Failed("EOverflow"));
+}
+
+// Registries that the library's list cannot give: odd operand counts and entry points that the
+// library does not export.
+TStringList CustomList() {
+    TStringList List;
+    const char* Records[][6] = {
+        {"+", "F", "2", "M001", "", "1"},    {"zero", "T", "0", "M001", "", "3"},
+        {"neg", "T", "-1", "M001", "", "3"}, {"four", "T", "4", "M001", "", "3"},
+        {"gone", "T", "1", "M040", "", "3"}, {"lower", "T", "1", "m019", "", "3"},
+        {"root", "T", "1", "M019", "", "3"},
+    };
+    for (const auto& Record : Records) {
+        List.Add("-----------------");
+        for (const char* Field : Record) List.Add(Field);
+    }
+    return List;
+}
+
+TEST_F(Evaluation, AnOperandCountWithoutSlotsIsReportedAndPushesNothing) {
+    ScopedRegistry Custom(CustomList());
+    struct Row {
+        const char* Exp;
+        Outcome Expected;
+        int Messages;
+    };
+    const Row Rows[] = {
+        {"5,zero", Value(5), 1},
+        {"5,neg", Value(5), 1},
+        {"5,zero+1", Value(6), 1},
+        {"zero", Failed("EConvertError"), 1},
+        // The four operands are taken off the stack before the report.
+        {"9,1,2,3,4,four", Value(9), 1},
+        {"1,2,3,4,four", Failed("EConvertError"), 1},
+        {"1,2,3,four", Failed("EConvertError"), 0},
+        {"5,zero,zero", Value(5), 2},
+    };
+    for (const Row& R : Rows) {
+        MessageRecorder Messages;
+        EXPECT_EQ(Calc(R.Exp), R.Expected) << R.Exp;
+        EXPECT_EQ(Messages.Texts(), std::vector<std::string>(R.Messages, TooManyOperands)) << R.Exp;
+    }
+}
+
+// The message box runs an event loop, in which another evaluation may start before the first
+// one goes on.
+TEST_F(Evaluation, AnEvaluationInsideTheMessageLeavesTheOuterOneIntact) {
+    ScopedRegistry Custom(CustomList());
+    std::vector<Outcome> Inner;
+    const MessageHandler Saved = SetMessageHandler([&](std::string_view) {
+        Inner.push_back(Calc("root(16)+(0.5)"));
+        Inner.push_back(At("X+X", 2));
+    });
+    EXPECT_EQ(Calc("40,zero+root(9)"), Value(43));
+    SetMessageHandler(Saved);
+    EXPECT_EQ(Inner, (std::vector<Outcome>{Value(4.5), Value(4)}));
+}
+
+TEST_F(Evaluation, AMissingEntryPointIsAnOrdinaryFault) {
+    ScopedRegistry Custom(CustomList());
+    EXPECT_EQ(Calc("root(4)"), Value(2));
+    // The look-up distinguishes letter case; the registry does not.
+    EXPECT_EQ(Calc("lower(4)"),
+              Failed("Exception", "The function library has no entry point m019"));
+    EXPECT_EQ(Calc("GONE(4)"), Failed("Exception", "The function library has no entry point M040"));
+}
+
+TEST_F(Evaluation, WithoutARegistryNothingIsComputed) {
+    SetUpEngine();
+    TManageFun* const Saved = FunManager;
+    FunManager = nullptr;
+    EXPECT_EQ(Calc("1+1").Kind, "Exception");
+    EXPECT_EQ(Attempt([] { return ReplaceX("X", 1); }).Kind, "Exception");
+    FunManager = Saved;
+}
+
+} // namespace
