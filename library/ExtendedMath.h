@@ -20,8 +20,8 @@ constexpr Ext TwoPow63 = 0x1p63L;
 // the arithmetic that uses it can run before that.
 inline Ext Widen(double Value) { return fpu::Settle(static_cast<Ext>(Value)); }
 
-// Runs one entry point: clean flags, the computation in extended precision, one rounding to
-// double inside the call, then the fault of the rounding or of the computation, if any.
+// Runs one entry point: no fault pending, the computation in extended precision, one rounding
+// to double inside the call, then the fault of the rounding or of the computation, if any.
 template <typename Body>
 inline double Compute(Body&& Computation) {
     fpu::ClearFaults();
@@ -31,11 +31,12 @@ inline double Compute(Body&& Computation) {
     return Rounded;
 }
 
-// Nearest 64-bit integer, ties to even; a value outside the 64-bit range is an invalid op.
+// Nearest 64-bit integer, ties to even; a value whose integer lies outside the 64-bit range
+// is an invalid op. llrintl rounds in the unit's current mode, which is to nearest; the range
+// test comes first because 2^63 - 0.5 already rounds to 2^63.
 inline std::int64_t Round64(Ext Value) {
-    const Ext Rounded = fpu::Settle(std::nearbyintl(Value));
-    if (!(Rounded >= -TwoPow63 && Rounded < TwoPow63)) throw EInvalidOp();
-    return static_cast<std::int64_t>(Rounded);
+    if (!(Value >= -TwoPow63 && Value < TwoPow63 - 0.5L)) throw EInvalidOp();
+    return std::llrint(Value);
 }
 
 // 64-bit integer truncated toward zero; a value outside the 64-bit range is an invalid op.
@@ -81,9 +82,61 @@ inline Ext Power(Ext Base, Ext Exponent) {
     return std::exp(Exponent * LogBase);
 }
 
+// The operand reduced to [-pi/4, pi/4] about the nearest multiple n of pi/2, and n mod 4.
+// pi/2 is split into three parts whose first two hold 32 bits each, so that their products
+// with n are exact for |n| < 2^31; the reduction then loses nothing a plotted operand needs,
+// and the library's sine and cosine take their short road, without a full reduction of their
+// own. Larger operands are left to the library.
+struct Reduced {
+    Ext Angle;
+    unsigned Quadrant;
+};
+
+constexpr Ext ReduceLimit = 1e9L;
+
+inline Reduced ReduceQuarterTurns(Ext X) {
+    constexpr Ext TwoOverPi = 0xA2F9836E4E44152Ap-64L;
+    constexpr Ext HalfPi1 = 0xC90FDAA2p-31L;
+    constexpr Ext HalfPi2 = 0x85A308D3p-65L;
+    constexpr Ext HalfPi3 = 0x98CC51701B839A25p-132L;
+    const long long N = std::llrint(X * TwoOverPi);
+    const Ext Turns = static_cast<Ext>(N);
+    const Ext Angle = ((X - Turns * HalfPi1) - Turns * HalfPi2) - Turns * HalfPi3;
+    return {Angle, static_cast<unsigned>(N) & 3u};
+}
+
 // Beyond 2^63 in magnitude the argument cannot be reduced: the result is 0, without a fault.
-inline Ext Cosine(Ext X) { return std::fabs(X) >= TwoPow63 ? 0.0L : std::cos(X); }
-inline Ext Sine(Ext X) { return std::fabs(X) >= TwoPow63 ? 0.0L : std::sin(X); }
+inline Ext Sine(Ext X) {
+    if (std::fabs(X) >= TwoPow63) return 0.0L;
+    if (!(std::fabs(X) < ReduceLimit)) return std::sin(X);
+    const Reduced R = ReduceQuarterTurns(X);
+    switch (R.Quadrant) {
+    case 0:
+        return std::sin(R.Angle);
+    case 1:
+        return std::cos(R.Angle);
+    case 2:
+        return -std::sin(R.Angle);
+    default:
+        return -std::cos(R.Angle);
+    }
+}
+
+inline Ext Cosine(Ext X) {
+    if (std::fabs(X) >= TwoPow63) return 0.0L;
+    if (!(std::fabs(X) < ReduceLimit)) return std::cos(X);
+    const Reduced R = ReduceQuarterTurns(X);
+    switch (R.Quadrant) {
+    case 0:
+        return std::cos(R.Angle);
+    case 1:
+        return -std::sin(R.Angle);
+    case 2:
+        return -std::cos(R.Angle);
+    default:
+        return std::sin(R.Angle);
+    }
+}
 
 inline Ext Truth(bool Condition) { return Condition ? 1.0L : 0.0L; }
 

@@ -20,27 +20,36 @@ inline T Settle(T Value) {
     return Value;
 }
 
-// Drops every pending flag, so that the next check sees only what follows. The engine clears
-// the flags for every operator it applies, so this avoids the library's full save and restore
-// of the floating-point environment.
-inline void ClearFaults() {
+// The fault flags raised since they were last cleared.
+inline int PendingFaults() {
 #if defined(__x86_64__)
-    asm volatile("fnclex");
+    // The x87 status word and the SSE control register keep their flags in the same bits,
+    // which are also the values of FE_INVALID, FE_DIVBYZERO and FE_OVERFLOW.
+    static_assert(FE_INVALID == 0x01 && FE_DIVBYZERO == 0x04 && FE_OVERFLOW == 0x08);
+    unsigned short Status = 0;
     unsigned int Control = 0;
+    asm volatile("fnstsw %0" : "=m"(Status));
     asm volatile("stmxcsr %0" : "=m"(Control));
-    Control &= ~0x3Fu; // the six status flags
-    asm volatile("ldmxcsr %0" : : "m"(Control));
+    return static_cast<int>((Status | Control) & FaultFlags);
 #else
-    std::feclearexcept(FE_ALL_EXCEPT);
+    return std::fetestexcept(FaultFlags);
 #endif
+}
+
+// Drops every pending fault flag, so that the next check sees only what follows. Every
+// operator of every plotted point passes here, so the flags are read first and cleared only
+// when a fault is pending, which is rare: the clearing instructions cost several times more
+// than the reads. Inexact and underflow may stay raised; nothing reads them.
+inline void ClearFaults() {
+    if (PendingFaults() != 0) std::feclearexcept(FE_ALL_EXCEPT);
 }
 
 // Raises the exception of the first fault found (invalid operation, then division by zero,
 // then overflow) and leaves no flag pending; underflow and inexact never raise.
 inline void RaiseFaults() {
-    const int Raised = std::fetestexcept(FaultFlags);
+    const int Raised = PendingFaults();
     if (Raised == 0) return;
-    ClearFaults();
+    std::feclearexcept(FE_ALL_EXCEPT);
     if (Raised & FE_INVALID) throw EInvalidOp();
     if (Raised & FE_DIVBYZERO) throw EZeroDivide();
     throw EOverflow();

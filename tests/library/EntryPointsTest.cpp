@@ -8,6 +8,7 @@
 #include <limits>
 #include <typeindex>
 #include <typeinfo>
+#include <vector>
 
 namespace {
 
@@ -291,6 +292,25 @@ TEST_F(EntryPoints, ResultsAreRoundedOnceFromExtendedPrecision) {
     // (1e308 - 1e308) never leaves extended precision, so no overflow on the way.
     const auto Multiply = Library.Bind<KelvaneLibrary::Binary>("M003");
     EXPECT_EQ(Multiply(1e200, 1e-200), 1.0);
+}
+
+TEST_F(EntryPoints, SineAndCosineKeepExtendedAccuracyAcrossTheReductionRange) {
+    // The reference is the C library's extended-precision sine and cosine, rounded to double.
+    const auto Sin = Library.Bind<KelvaneLibrary::Unary>("M023");
+    const auto Cos = Library.Bind<KelvaneLibrary::Unary>("M022");
+    std::vector<double> Operands = {
+        Pi,      -Pi, Pi / 2,  3 * Pi / 2,        2 * Pi, 100 * Pi, 1e6 * Pi, 0.7853981633974483,
+        1e9 - 1, 1e9, 1e9 + 1, -4.71238898038469, 1e15,   1e-300};
+    for (int I = 1; I <= 20000; ++I) Operands.push_back(-1000.0 + I * 0.1000037);
+    for (int I = 1; I <= 2000; ++I) Operands.push_back(I * 1570796.3267948966);
+    for (const double X : Operands) {
+        const auto Wide = static_cast<long double>(X);
+        EXPECT_LE(UlpsApart(Sin(X), static_cast<double>(sinl(Wide))), 1) << "sin " << X;
+        EXPECT_LE(UlpsApart(Cos(X), static_cast<double>(cosl(Wide))), 1) << "cos " << X;
+    }
+    // Near a multiple of pi the tiny result keeps its digits.
+    EXPECT_EQ(Sin(Pi), 1.2246467991473532e-16);
+    EXPECT_EQ(Cos(Pi / 2), 6.123233995736766e-17);
 }
 
 } // namespace
