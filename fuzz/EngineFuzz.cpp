@@ -2,6 +2,7 @@
 // expression, the rest as the text of X. Every input must end in a value, a FunError or
 // another Exception; anything else (a crash, a foreign exception, a sanitizer report, a leak)
 // is a finding. Along the way it checks what must hold of every text the engine accepts.
+#include "EngineInternals.h"
 #include "EngineSetup.h"
 #include "NumberText.h"
 
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -36,6 +38,68 @@ void CheckTokens(std::string_view Exp) {
     Require(Joined == Blankless);
 }
 
+// What a call ended in: its lines, or the kind and message of the exception that left it.
+struct Ending {
+    bool Failed = false;
+    bool Expression = false; // a FunError
+    std::string Message;
+    std::vector<std::string> Lines;
+
+    bool operator==(const Ending&) const = default;
+};
+
+template <typename Fn>
+Ending EndingOf(Fn&& Call) {
+    Ending E;
+    try {
+        E.Lines = Call();
+    } catch (const FunError& F) {
+        E = {true, true, F.Message, {}};
+    } catch (const Exception& F) {
+        E = {true, false, F.Message, {}};
+    }
+    return E;
+}
+
+std::vector<std::string> Postfix(const engine::TokenList& Tokens) {
+    TStringStack Output;
+    engine::ConvertTokens(Tokens, Output);
+    return Output.FList.Lines();
+}
+
+// The conversion takes the tokens of the signed text in place of those of its work text when
+// the rewrite would give the signed text back. Where it does, the rewrite indeed changes
+// nothing and both ways give the same tokens; and whichever way it takes, the postfix, or the
+// exception, is that of the long way.
+void CheckShortcut(std::string_view Exp) {
+    std::string Signed, Work;
+    engine::TokenList Long;
+    bool Split = false;
+    const Ending LongWay = EndingOf([&] {
+        engine::SplitRewritten(Exp, Signed, Work, Long);
+        Split = true;
+        return Postfix(Long);
+    });
+    const Ending Converted = EndingOf([&] {
+        TStringStack Output;
+        engine::ConvertToPostfix(Exp, Output);
+        return Output.FList.Lines();
+    });
+    Require(Converted == LongWay);
+
+    engine::TokenList Quick;
+    bool Short = false;
+    try {
+        Short = engine::SplitUnchanged(Exp, Quick);
+    } catch (const FunError& F) {
+        // It stops at an illegal character only where the rewrite does too.
+        Require(!Split && LongWay.Expression && F.Message == LongWay.Message);
+        return;
+    }
+    if (!Short) return;
+    Require(Split && Work == Signed && Quick == Long);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
@@ -48,12 +112,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     long double Read;
     Require(IsNumber(XText) == TryStrToFloat(XText, Read));
     CheckTokens(Exp);
+    CheckShortcut(Exp);
 
     try {
         const double X = StrToDouble(XText);
         const std::string Replaced = ReplaceX(Exp, X);
         // What the evaluation receives holds no variable, no blank and no other bracket.
         Require(Replaced.find_first_of("X []{}") == std::string::npos);
+        CheckShortcut(Replaced);
         (void)CalcExp(Replaced);
     } catch (const FunError&) {
     } catch (const Exception&) {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -18,13 +19,25 @@ inline constexpr const char* IllegalCharacter = "字符不合法......";
 inline constexpr const char* UnknownSymbol = "字符或表达式有误......";
 inline constexpr const char* TooManyOperands = "函数元个数超过要求值......";
 
-using TokenViews = std::vector<std::string_view>;
+enum : unsigned char {
+    Illegal,
+    Blank,
+    Num,
+    Letter,
+    Operator,
+    Less,
+    Greater,
+    Variable,
+    Opening,
+    Closing,
+    Changed
+};
 
-enum : unsigned char { Illegal, Blank, Num, Letter, Operator, Less, Greater };
+using ClassTable = std::array<unsigned char, 256>;
 
 // The tokenizer's class of every byte, so that each character is decided by one look-up.
-inline constexpr std::array<unsigned char, 256> Classes = [] {
-    std::array<unsigned char, 256> T{};
+inline constexpr ClassTable Classes = [] {
+    ClassTable T{};
     T[' '] = Blank;
     for (const char C : std::string_view(".0123456789")) T[static_cast<unsigned char>(C)] = Num;
     for (int C = 'A'; C <= 'Z'; ++C) T[static_cast<std::size_t>(C)] = Letter;
@@ -36,7 +49,91 @@ inline constexpr std::array<unsigned char, 256> Classes = [] {
     return T;
 }();
 
+// The classes as the text reads after the character rewrite of implied multiplication, without
+// the rewritten text being made: the blanks put around an upper-case X make it a token of its
+// own, and square and curly brackets are parentheses.
+inline constexpr ClassTable RewrittenClasses = [] {
+    ClassTable T = Classes;
+    T['X'] = Variable;
+    T['['] = Opening;
+    T['{'] = Opening;
+    T[']'] = Closing;
+    T['}'] = Closing;
+    return T;
+}();
+
+// The classes for a text that the rewrite must leave as it is: a blank, an upper-case X or a
+// square or curly bracket would be changed, so the scan stops there.
+inline constexpr ClassTable UnchangedClasses = [] {
+    ClassTable T = Classes;
+    for (const char C : std::string_view(" X[]{}")) T[static_cast<unsigned char>(C)] = Changed;
+    return T;
+}();
+
 inline unsigned char ClassOf(char C) { return Classes[static_cast<unsigned char>(C)]; }
+
+// Calls Emit with each token of Text and its class, in order, the characters read by the
+// classes of Table. A token ends where the character after it no longer continues it (past the
+// last character nothing does), so each token is one run of adjacent characters, read in one go:
+// - digits and points, or letters, run together;
+// - "<" takes a following "=" or ">", and "<>" a further "=";
+// - ">" takes a following "=";
+// - every operator character, and a set-apart X, stands alone;
+// - a square or curly bracket is given as the parenthesis it stands for, of the class Operator.
+// Tokens are views of Text, brackets views of fixed texts. False when the scan stopped at a
+// character of the class Changed, or when Emit, if it answers, answered false; an illegal
+// character raises FunError.
+template <const ClassTable& Table, typename Sink>
+bool Scan(std::string_view Text, Sink&& Emit) {
+    const std::size_t Length = Text.size();
+    const auto At = [&](std::size_t I) { return I < Length ? Text[I] : '\0'; };
+    const auto ClassAt = [&](std::size_t I) { return Table[static_cast<unsigned char>(Text[I])]; };
+    std::size_t I = 0;
+    while (I < Length) {
+        const std::size_t Start = I;
+        const unsigned char C = ClassAt(I);
+        ++I;
+        switch (C) {
+        case Blank:
+            continue;
+        case Num:
+        case Letter:
+            while (I < Length && ClassAt(I) == C) ++I;
+            break;
+        case Operator:
+        case Variable:
+        case Opening:
+        case Closing:
+            break;
+        case Less:
+            if (At(I) == '=') {
+                ++I;
+            } else if (At(I) == '>') {
+                ++I;
+                if (At(I) == '=') ++I;
+            }
+            break;
+        case Greater:
+            if (At(I) == '=') ++I;
+            break;
+        case Changed:
+            return false;
+        default:
+            throw FunError(IllegalCharacter);
+        }
+        const std::string_view Token = C == Opening   ? std::string_view("(")
+                                       : C == Closing ? std::string_view(")")
+                                                      : Text.substr(Start, I - Start);
+        const unsigned char Class =
+            C == Opening || C == Closing ? static_cast<unsigned char>(Operator) : C;
+        if constexpr (std::is_same_v<decltype(Emit(Token, Class)), bool>) {
+            if (!Emit(Token, Class)) return false;
+        } else {
+            Emit(Token, Class);
+        }
+    }
+    return true;
+}
 
 // IsNumber by the number reader itself, for the texts that the quick test below leaves open.
 bool IsNumberText(std::string_view Token);
@@ -109,15 +206,46 @@ private:
 // The registry that start-up built; raises an ordinary exception when there is none.
 const TManageFun& Registry();
 
-// SplitExp into views of Text, appended to Tokens; raises FunError at an illegal character.
-void Tokenize(std::string_view Text, TokenViews& Tokens);
-
 // AddMulSign into Out, which must not overlap Exp.
 void WriteMulSigns(std::string_view Exp, std::string& Out);
+
+// AddMulSign into Out with every X written as Value: the text that ReplaceX gives.
+void WriteMulSignsWithValue(std::string_view Exp, std::string_view Value, std::string& Out);
 
 // The sign fix-up that opens the postfix conversion: a leading sign, and a sign right after
 // "(", become an operation on an inserted 0, so -X gives 0-X and (-3) gives (0-3).
 std::string FixSigns(std::string_view Exp);
+
+// What the postfix conversion makes of a token, decided in the order in which it asks.
+enum class TokenKind : unsigned char { Number, Open, Close, Comma, Function, Other };
+
+// A token of the work text, with its kind.
+struct Token {
+    std::string_view Text;
+    TokenKind Kind;
+
+    bool operator==(const Token&) const = default;
+};
+using TokenList = std::vector<Token>;
+
+// The tokens of the work text of ExpToPostfix, AddMulSign(FixSigns(Exp)), appended to Tokens,
+// by way of the texts themselves: the signed text is left in Signed and the work text in Work,
+// which the tokens are views of. Raises what AddMulSign raises.
+void SplitRewritten(std::string_view Exp, std::string& Signed, std::string& Work,
+                    TokenList& Tokens);
+
+// The same without either text being made, for an expression whose signed text the rewrite
+// gives back unchanged: one without blanks, square or curly brackets and upper-case X whose
+// adjacent tokens call for no "*". The tokens of the signed text are then those of the work
+// text; each 0 that the fix-up inserts is a token of its own, a view of a fixed text. False,
+// with Tokens in any state, for every other expression (among them one without tokens), which
+// must take the long way; raises FunError at an illegal character met before the scan could
+// stop, as the rewrite does.
+bool SplitUnchanged(std::string_view Exp, TokenList& Tokens);
+
+// The conversion proper, from the tokens of the work text onto the caller's output stack,
+// which it empties first and leaves in any state when an exception leaves.
+void ConvertTokens(const TokenList& Tokens, TStringStack& Output);
 
 // ExpToPostfix onto the caller's output stack, which it empties first and leaves in any state
 // when an exception leaves.

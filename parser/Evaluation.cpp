@@ -2,8 +2,6 @@
 #include "Messages.h"
 #include "NumberText.h"
 
-#include <algorithm>
-
 namespace {
 
 using Unary = double (*)(double);
@@ -39,10 +37,6 @@ struct ValueBuffers {
     TStringStack Values;
 };
 
-struct SubstitutionBuffers {
-    std::string Rewritten;
-};
-
 } // namespace
 
 double CalcExp(std::string_view Exp) {
@@ -56,14 +50,16 @@ double engine::Evaluate(const TStackLines& Postfix) {
     const Reused<ValueBuffers> B;
     TStringStack& Values = B->Values;
     Empty(Values);
-    char Text[FloatTextMax];
     for (int I = 0; I < Postfix.Count(); ++I) {
         const std::string_view T = Postfix[I];
         if (IsNumberToken(T)) {
             Values.Push(T);
             continue;
         }
-        const int Count = Funs.GetArgCount(T);
+        // GetArgCount and then GetProcName, with one look-up of the symbol for both.
+        const int Entry = Funs.Find(T);
+        if (Entry < 0) throw FunError(UnknownSymbol);
+        const int Count = Funs.FArgCount[static_cast<std::size_t>(Entry)];
         // The top is the rightmost operand. A missing one pops as "NONE", which is no number.
         // A count beyond the slots still takes its operands off the stack.
         double Slot[MaxOperands] = {};
@@ -75,33 +71,21 @@ double engine::Evaluate(const TStackLines& Postfix) {
             ShowMessage(TooManyOperands);
             continue;
         }
-        const double Result = Call(EntryPoint(Funs.GetProcName(T)), Count, Slot);
-        Values.Push(std::string_view(Text, FloatToText(Result, Text)));
+        const double Result = Call(EntryPoint(Funs.FProcNames[Entry]), Count, Slot);
+        PushNumber(Values, Result);
     }
     return StrToDouble(Values.Pop());
 }
 
 std::string ReplaceX(std::string_view Exp, double X) {
-    const engine::Reused<SubstitutionBuffers> B;
-    std::string& Rewritten = B->Rewritten;
-    engine::WriteMulSigns(Exp, Rewritten);
-
     // In parentheses, a negative value becomes a subtraction from 0 at the sign fix-up.
     char Value[PlainTextMax + 2];
     Value[0] = '(';
     const std::size_t Length = FloatToPlainText(X, Value + 1) + 2;
     Value[Length - 1] = ')';
-    const std::string_view ValueText(Value, Length);
 
-    const auto Variables =
-        static_cast<std::size_t>(std::count(Rewritten.begin(), Rewritten.end(), 'X'));
-    std::string Result(Rewritten.size() + Variables * (ValueText.size() - 1), '\0');
-    char* R = Result.data();
-    for (const char C : Rewritten) {
-        if (C == 'X')
-            R = std::copy(ValueText.begin(), ValueText.end(), R);
-        else
-            *R++ = C;
-    }
+    // The value goes in as the rewrite writes its tokens: the rewritten text is not made first.
+    std::string Result;
+    engine::WriteMulSignsWithValue(Exp, std::string_view(Value, Length), Result);
     return Result;
 }

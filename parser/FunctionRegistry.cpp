@@ -2,6 +2,7 @@
 #include "NumberText.h"
 #include "SysUtils.h"
 
+#include <algorithm>
 #include <cstdint>
 
 TManageFun* FunManager = nullptr;
@@ -16,12 +17,19 @@ inline unsigned char Lower(char C) {
     return (U >= 'A' && U <= 'Z') ? static_cast<unsigned char>(U + ('a' - 'A')) : U;
 }
 
-// FNV-1a over the lower-case bytes: the look-up ignores the case of ASCII letters only, like
-// the line list's index-of.
-std::uint32_t FoldedHash(std::string_view S) {
-    std::uint32_t H = 2166136261u;
-    for (const char C : S) H = (H ^ Lower(C)) * 16777619u;
-    return H;
+constexpr std::size_t HeadBytes = 8;
+
+// The first eight bytes of the symbol in lower case, packed into one number. Only ASCII
+// letters are folded, as the line list's index-of does.
+std::uint64_t FoldedHead(std::string_view S) {
+    std::uint64_t Head = 0;
+    const std::size_t N = std::min(S.size(), HeadBytes);
+    for (std::size_t I = 0; I < N; ++I) Head |= std::uint64_t{Lower(S[I])} << (8 * I);
+    return Head;
+}
+
+unsigned Spread(std::uint64_t Head, std::size_t Length) {
+    return static_cast<unsigned>(((Head ^ Length) * 0x9E3779B97F4A7C15u) >> 32);
 }
 
 bool EqualsFolded(std::string_view S, const std::string& Key) {
@@ -63,29 +71,42 @@ void TManageFun::BuildIndex() {
     std::size_t Size = 8;
     while (Size < 2 * static_cast<std::size_t>(FCount)) Size *= 2;
     FMask = static_cast<unsigned>(Size - 1);
+    FSlots.assign(Size, Slot());
     FKeys.assign(Size, std::string());
-    FSlots.assign(Size, -1);
     for (int I = 0; I < FCount; ++I) {
         const std::string& Name = FNames[I];
         if (Name.size() == 1) continue;
-        unsigned Slot = FoldedHash(Name) & FMask;
-        while (FSlots[Slot] != -1 && !EqualsFolded(Name, FKeys[Slot])) Slot = (Slot + 1) & FMask;
+        const std::uint64_t Head = FoldedHead(Name);
+        unsigned At = Spread(Head, Name.size()) & FMask;
+        bool Held = false;
+        for (; FSlots[At].Entry != -1; At = (At + 1) & FMask) {
+            const Slot& S = FSlots[At];
+            if (S.Head == Head && S.Length == Name.size() &&
+                (Name.size() <= HeadBytes || EqualsFolded(Name, FKeys[At]))) {
+                Held = true;
+                break;
+            }
+        }
         // A symbol already held keeps its first entry.
-        if (FSlots[Slot] != -1) continue;
-        FSlots[Slot] = I;
-        FKeys[Slot].resize(Name.size());
-        for (std::size_t K = 0; K < Name.size(); ++K)
-            FKeys[Slot][K] = static_cast<char>(Lower(Name[K]));
+        if (Held) continue;
+        FSlots[At] = Slot{Head, Name.size(), I};
+        if (Name.size() > HeadBytes) {
+            FKeys[At].resize(Name.size());
+            for (std::size_t K = 0; K < Name.size(); ++K)
+                FKeys[At][K] = static_cast<char>(Lower(Name[K]));
+        }
     }
 }
 
 int TManageFun::FindLong(std::string_view Symbol) const {
-    unsigned Slot = FoldedHash(Symbol) & FMask;
-    while (FSlots[Slot] != -1) {
-        if (EqualsFolded(Symbol, FKeys[Slot])) return FSlots[Slot];
-        Slot = (Slot + 1) & FMask;
+    const std::uint64_t Head = FoldedHead(Symbol);
+    for (unsigned At = Spread(Head, Symbol.size()) & FMask;; At = (At + 1) & FMask) {
+        const Slot& S = FSlots[At];
+        if (S.Entry == -1) return -1;
+        if (S.Head == Head && S.Length == Symbol.size() &&
+            (Symbol.size() <= HeadBytes || EqualsFolded(Symbol, FKeys[At])))
+            return S.Entry;
     }
-    return -1;
 }
 
 namespace {

@@ -4,70 +4,91 @@
 
 namespace {
 
-struct Buffers {
-    std::string Work;
-    engine::TokenViews Tokens;
-};
+using namespace engine;
 
-// Whether a "*" goes between the adjacent tokens T and U. The tests have no side effects, so
-// only those that decide are asked.
-bool NeedsSign(const TManageFun& Funs, std::string_view T, std::string_view U) {
-    const auto OpensFactor = [&] { return U == "(" || U == "X" || Funs.IsFun(U); };
-    if (T == ")") return OpensFactor() || engine::IsNumberToken(U);
-    if (engine::IsNumberToken(T)) return OpensFactor();
-    if (T == "X") return OpensFactor() || engine::IsNumberToken(U);
-    return false;
+// The scanner gives every token with its class, which settles most of what the rewrite asks
+// of a token: only a token of digits and points can be a number, and only an operator
+// character can be "(" or ")".
+
+bool IsNumberOf(std::string_view Token, unsigned char Class) {
+    return Class == Num && IsNumberToken(Token);
+}
+
+bool IsOperator(std::string_view Token, unsigned char Class, char C) {
+    return Class == Operator && Token[0] == C;
+}
+
+// What a token may be on the left of a "*": a ")", a number or the variable; anything else
+// is never followed by one.
+enum class Left : unsigned char { None, Close, Number, Variable };
+
+Left LeftOf(std::string_view T, unsigned char Class) {
+    if (IsOperator(T, Class, ')')) return Left::Close;
+    if (IsNumberOf(T, Class)) return Left::Number;
+    // In the rewrite's reading every upper-case X, and nothing else, is a token of its own.
+    if (Class == Variable) return Left::Variable;
+    return Left::None;
+}
+
+// Whether a "*" goes between a token T, whose part on the left is given, and the token U after
+// it. The tests have no side effects, so only those that decide are asked.
+bool NeedsSign(const TManageFun& Funs, Left T, std::string_view U, unsigned char UClass) {
+    if (T == Left::None) return false;
+    if (IsOperator(U, UClass, '(') || UClass == Variable || Funs.IsFun(U)) return true;
+    return T != Left::Number && IsNumberOf(U, UClass);
+}
+
+// Writes AddMulSign(Exp) from Out on, each token through Put, and returns the end of what it
+// wrote. The text is read as the character rewrite leaves it (every upper-case X set apart,
+// square and curly brackets as parentheses) without that text being made, and the "*" are
+// decided as the tokens arrive, so the rewrite takes one pass over the expression.
+template <typename PutToken>
+char* Rewrite(std::string_view Exp, char* Out, PutToken&& Put) {
+    const TManageFun& Funs = Registry();
+    Left Last = Left::None;
+    bool Any = false;
+    Scan<RewrittenClasses>(Exp, [&](std::string_view Token, unsigned char Class) {
+        if (Any && NeedsSign(Funs, Last, Token, Class)) *Out++ = '*';
+        Out = Put(Token, Class, Out);
+        Last = LeftOf(Token, Class);
+        Any = true;
+    });
+    if (!Any) {
+        // The last token is read at index -1 of the empty list, which the line list refuses.
+        static const TStringList NoTokens;
+        NoTokens.Strings(-1);
+    }
+    return Out;
+}
+
+// Tokens are a few characters long: a loop of their own costs less than a call to copy them.
+char* Copy(std::string_view Token, char* Out) {
+    for (const char C : Token) *Out++ = C;
+    return Out;
 }
 
 } // namespace
 
 void engine::WriteMulSigns(std::string_view Exp, std::string& Out) {
-    const TManageFun& Funs = Registry();
-    const Reused<Buffers> B;
+    // Every character gives at most one character of a token, and a "*" follows at most every
+    // token but the last.
+    Out.resize(2 * Exp.size());
+    char* const End = Rewrite(Exp, Out.data(), [](std::string_view Token, unsigned char, char* O) {
+        return Copy(Token, O);
+    });
+    Out.resize(static_cast<std::size_t>(End - Out.data()));
+}
 
-    // Blanks set the variable apart from the letters and digits around it, so that it becomes
-    // a token of its own even inside a name; square and curly brackets are parentheses.
-    std::string& Work = B->Work;
-    Work.resize(3 * Exp.size());
-    char* W = Work.data();
-    for (const char C : Exp) {
-        switch (C) {
-        case 'X':
-            *W++ = ' ';
-            *W++ = 'X';
-            *W++ = ' ';
-            break;
-        case '[':
-        case '{':
-            *W++ = '(';
-            break;
-        case ']':
-        case '}':
-            *W++ = ')';
-            break;
-        default:
-            *W++ = C;
-        }
-    }
-    Work.resize(static_cast<std::size_t>(W - Work.data()));
-
-    TokenViews& Tokens = B->Tokens;
-    Tokens.clear();
-    Tokenize(Work, Tokens);
-    if (Tokens.empty()) {
-        // The last token is read at index -1 of the empty list, which the line list refuses.
-        static const TStringList NoTokens;
-        NoTokens.Strings(-1);
-    }
-
-    // Tokens are joined directly: every blank is gone from the result.
-    Out.resize(Work.size() + Tokens.size());
-    char* O = Out.data();
-    for (std::size_t I = 0; I < Tokens.size(); ++I) {
-        O = std::copy(Tokens[I].begin(), Tokens[I].end(), O);
-        if (I + 1 < Tokens.size() && NeedsSign(Funs, Tokens[I], Tokens[I + 1])) *O++ = '*';
-    }
-    Out.resize(static_cast<std::size_t>(O - Out.data()));
+void engine::WriteMulSignsWithValue(std::string_view Exp, std::string_view Value,
+                                    std::string& Out) {
+    // Every upper-case X of the expression becomes a token of its own.
+    const auto Variables = static_cast<std::size_t>(std::count(Exp.begin(), Exp.end(), 'X'));
+    Out.resize(2 * Exp.size() + Variables * Value.size());
+    char* const End =
+        Rewrite(Exp, Out.data(), [&](std::string_view Token, unsigned char Class, char* O) {
+            return Copy(Class == Variable ? Value : Token, O);
+        });
+    Out.resize(static_cast<std::size_t>(End - Out.data()));
 }
 
 std::string AddMulSign(std::string_view Exp) {

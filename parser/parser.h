@@ -12,6 +12,7 @@
 #include "Strings.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,10 +26,15 @@ public:
 };
 
 class TStringStack;
+class TStackLines;
 namespace engine {
 // Empties a stack for the engine's reuse of its buffers; callers of the stack have no such
 // operation.
 void Empty(TStringStack& Stack);
+// Pushes the number text of Value, written in place by the number formatter.
+void PushNumber(TStringStack& Stack, double Value);
+// The evaluation finds each symbol in the registry once for its operand count and entry point.
+double Evaluate(const TStackLines& Postfix);
 } // namespace engine
 
 // The elements of a stack, bottom first, kept end to end in one buffer: pushing a text costs
@@ -48,6 +54,7 @@ public:
 private:
     friend class TStringStack;
     friend void engine::Empty(TStringStack& Stack);
+    friend void engine::PushNumber(TStringStack& Stack, double Value);
 
     std::string FText;              // the elements end to end; in use up to FEnds.back()
     std::vector<std::size_t> FEnds; // where each element ends in FText
@@ -59,17 +66,41 @@ class TStringStack {
 public:
     TStringStack() = default;
 
-    void Push(std::string_view S);
+    void Push(std::string_view S) {
+        // Every stage pushes a few short texts per token, so the common case, room enough in
+        // the buffer, is done in place.
+        std::string& Text = FList.FText;
+        const std::size_t Used = FList.FEnds.empty() ? 0 : FList.FEnds.back();
+        if (S.size() > Text.size() - Used) return PushGrowing(S);
+        // The text may be a popped element, whose bytes start at or after Used: copied from
+        // the front, each byte is read before anything is written over it.
+        char* const To = Text.data() + Used;
+        for (std::size_t I = 0; I < S.size(); ++I) To[I] = S[I];
+        FList.FEnds.push_back(Used + S.size());
+        ++FCount;
+    }
     // The top element, removed; "NONE" when the stack is empty. Like the views of Peek, the
     // view stays valid until the next push onto this stack.
-    std::string_view Pop();
+    std::string_view Pop() {
+        if (FCount == 0) return Missing;
+        const std::string_view Top = FList[FCount - 1];
+        // The bytes stay where they are until the next push overwrites them.
+        FList.FEnds.pop_back();
+        --FCount;
+        return Top;
+    }
     // The top element, or the one under it, left in place; "NONE" when there is none.
-    std::string_view Peek() const;
-    std::string_view PeekSecond() const;
+    std::string_view Peek() const { return FCount == 0 ? Missing : FList[FCount - 1]; }
+    std::string_view PeekSecond() const { return FCount < 2 ? Missing : FList[FCount - 2]; }
 
     // Number of elements, always FList's count; the callers read both directly.
     int FCount = 0;
     TStackLines FList;
+
+private:
+    static constexpr std::string_view Missing = "NONE";
+
+    void PushGrowing(std::string_view S);
 };
 
 // The registry of the library's operators and functions, built once from the list that the
@@ -105,6 +136,8 @@ public:
     std::vector<int> FPri;
 
 private:
+    friend double engine::Evaluate(const TStackLines& Postfix);
+
     // Index of the first entry holding the symbol, or -1.
     int Find(std::string_view Symbol) const {
         if (Symbol.size() == 1) return FSingle[Folded(Symbol[0])];
@@ -119,10 +152,18 @@ private:
 
     // The first entry of each symbol, found without a scan of every symbol: one-character
     // symbols (most operators) by their lower-case byte, longer ones through an open-addressed
-    // table keyed by the lower-case symbol. -1 marks no entry or a free slot.
+    // table keyed by the lower-case symbol. A slot holds the first eight lower-case bytes of
+    // its symbol packed into one number beside the length, so that a probe compares two
+    // numbers; only a symbol longer than that is compared in full, with its key in FKeys.
+    // -1 marks no entry or a free slot.
+    struct Slot {
+        std::uint64_t Head = 0;
+        std::size_t Length = 0;
+        int Entry = -1;
+    };
     std::array<int, 256> FSingle;
+    std::vector<Slot> FSlots;
     std::vector<std::string> FKeys;
-    std::vector<int> FSlots;
     unsigned FMask = 0;
 };
 

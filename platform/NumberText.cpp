@@ -2,7 +2,9 @@
 
 #include "Exceptions.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cfenv>
 #include <charconv>
 #include <cmath>
@@ -99,18 +101,55 @@ bool ScaleExactly(std::uint64_t Significand, int Binary, int Power, std::uint64_
     return true;
 }
 
+// Powers of five up to 55, the last below 2^128, for the magnitudes below 1E-13.
+constexpr int WidePow5Max = 55;
+
+constexpr std::array<Wide, WidePow5Max + 1> MakeWidePow5() {
+    std::array<Wide, WidePow5Max + 1> Powers{};
+    Wide Power = 1;
+    for (Wide& P : Powers) {
+        P = Power;
+        Power *= 5;
+    }
+    return Powers;
+}
+
+constexpr std::array<Wide, WidePow5Max + 1> WidePow5 = MakeWidePow5();
+
+// As ScaleExactly, for ExactPowMax < Power <= WidePow5Max, where the product has up to 192
+// bits and its fraction more than 64.
+bool ScaleWidely(std::uint64_t Significand, int Binary, int Power, std::uint64_t& Floor,
+                 int& RestAgainstHalf) {
+    const Wide Five = WidePow5[Power];
+    const Wide Low = Wide{Significand} * static_cast<std::uint64_t>(Five);
+    const Wide High = Wide{Significand} * static_cast<std::uint64_t>(Five >> 64) + (Low >> 64);
+    // Significand * 10^Power * 2^Binary = (High * 2^64 + Bottom) / 2^Shift
+    const auto Bottom = static_cast<std::uint64_t>(Low);
+    const int Shift = -(Binary + Power);
+    if (Shift <= 64 || Shift >= 192) return false;
+    const Wide Quotient = High >> (Shift - 64);
+    if ((Quotient >> 64) != 0) return false;
+    Floor = static_cast<std::uint64_t>(Quotient);
+    const Wide RestHigh = High & ((Wide{1} << (Shift - 64)) - 1);
+    const Wide HalfHigh = Wide{1} << (Shift - 65); // the half is HalfHigh * 2^64
+    RestAgainstHalf = RestHigh < HalfHigh ? -1 : RestHigh > HalfHigh || Bottom != 0 ? 1 : 0;
+    return true;
+}
+
 // Rounds Significand * 2^Binary, with the top bit of Significand set, for magnitudes from
-// about 1E-13 to 1E41, where every factor fits 128 bits. Ties go to the even digit.
+// about 1E-41 to 1E41, where every factor fits 128 bits. Ties go to the even digit.
 bool RoundFast(std::uint64_t Significand, int Binary, Rounded& Out) {
     const int Top = Binary + 63; // the magnitude lies in [2^Top, 2^(Top + 1))
-    if (Top < -44 || Top > 139) return false;
+    if (Top < -137 || Top > 139) return false;
     // 14 - floor(Top * log10(2)), give or take one; the loop settles it.
     int Power = 14 - ((Top * 78913) >> 18);
     for (int Tries = 0; Tries < 3; ++Tries) {
-        if (Power > ExactPowMax || Power < -ExactPowMax) return false;
+        if (Power > WidePow5Max || Power < -ExactPowMax) return false;
         std::uint64_t Digits = 0;
         int Rest = 0;
-        if (!ScaleExactly(Significand, Binary, Power, Digits, Rest)) return false;
+        if (Power <= ExactPowMax ? !ScaleExactly(Significand, Binary, Power, Digits, Rest)
+                                 : !ScaleWidely(Significand, Binary, Power, Digits, Rest))
+            return false;
         if (Digits >= Pow10_15) {
             --Power;
         } else if (Digits < Pow10_14) {
@@ -572,9 +611,9 @@ bool ConvertSlow(const ScannedNumber& Number, long double& Value) {
 // up because DBL_MAX's last significand bit is odd.
 constexpr long double DoubleOverflow = 0x1.fffffffffffff8p1023L;
 
-} // namespace
-
-bool TryStrToFloat(std::string_view S, long double& Value) {
+// Any accepted text, read by the scanner above: the way for what the one-pass reader below
+// declines. It writes Value only when it accepts the text.
+[[gnu::noinline]] bool ReadAnyNumber(std::string_view S, long double& Value) {
     ScannedNumber Number;
     if (!ScanNumber(S, Number)) return false;
     long double Magnitude = 0.0L;
@@ -584,10 +623,391 @@ bool TryStrToFloat(std::string_view S, long double& Value) {
     return true;
 }
 
-long double StrToFloat(std::string_view S) {
-    long double Value = 0.0L;
-    if (!TryStrToFloat(S, Value)) RefuseText(S, "floating point");
+// ---------------------------------------------------------------------------------------------
+// The common texts, read in one pass
+//
+// The engine reads back, about ten times a point, what FloatToText wrote: up to 15 significant
+// digits, positional or with an exponent. Such a text is checked and its digits gathered in one
+// pass, then rounded with integers only, by one 128-bit product against a table of powers of
+// ten: no floating-point operation, so no status flag to save and restore. Everything else
+// (more than 19 significant digits, exponents beyond the table, refused texts, a rounding in
+// doubt) goes to the scanner above, which reads the text again from the start.
+//
+// No value passes through the x87 unit either: storing an 80-bit value and loading it back
+// costs about 20 cycles here, more than all the digits. StrToDouble puts its double together
+// from the bits, TryStrToFloat its long double in place.
+
+// 10^Power as 128 significant bits, truncated: 10^Power = (High * 2^64 + Low + Part) * 2^Binary
+// with 0 <= Part < 1 and the top bit of High set.
+struct WidePower {
+    std::uint64_t High;
+    std::uint64_t Low;
+    int Binary;
+};
+
+// Every double, written with up to 19 digits, has its power of ten in here; a 19-digit mantissa
+// times any of them lies between 1E-350 and 1E330, well inside the normal long double range.
+constexpr int WidePowMin = -350;
+constexpr int WidePowMax = 310;
+
+// Generated exactly with big integers: 10^Power itself for Power >= 0, and for Power < 0 the
+// quotient 2^1312 / 10^-Power, each got from the previous by one division by 10, since
+// floor(floor(x / a) / b) = floor(x / (a * b)). The top 128 bits of either are the entry.
+constexpr std::array<WidePower, WidePowMax - WidePowMin + 1> MakeWidePowers() {
+    constexpr int LimbCount = 42; // 1344 bits: 10^310 has 1030, 2^1312 / 10^350 keeps 150
+    constexpr int QuotientScale = 1312;
+    using Big = std::array<std::uint32_t, LimbCount>;
+    const auto Bits64 = [](const Big& N, int From) { // bits From to From + 63, From >= 0
+        Wide Span = 0;
+        for (int I = From / 32 + 2; I >= From / 32; --I)
+            Span = Span << 32 | (I < LimbCount ? N[I] : 0);
+        return static_cast<std::uint64_t>(Span >> (From % 32));
+    };
+    const auto TopBits = [&](const Big& N, int Scale) {
+        int Top = LimbCount - 1;
+        while (N[Top] == 0) --Top;
+        const int Lowest = 32 * Top + std::bit_width(N[Top]) - 128;
+        if (Lowest < 0) { // below 2^128: exact, shifted up
+            Wide Bits = 0;
+            for (int I = Top; I >= 0; --I) Bits = Bits << 32 | N[I];
+            Bits <<= -Lowest;
+            return WidePower{static_cast<std::uint64_t>(Bits >> 64),
+                             static_cast<std::uint64_t>(Bits), Lowest - Scale};
+        }
+        return WidePower{Bits64(N, Lowest + 64), Bits64(N, Lowest), Lowest - Scale};
+    };
+    std::array<WidePower, WidePowMax - WidePowMin + 1> Table{};
+    Big N{};
+    N[0] = 1;
+    for (int Power = 0; Power <= WidePowMax; ++Power) {
+        Table[Power - WidePowMin] = TopBits(N, 0);
+        std::uint64_t Carry = 0;
+        for (std::uint32_t& Limb : N) {
+            const std::uint64_t Product = std::uint64_t{Limb} * 10 + Carry;
+            Limb = static_cast<std::uint32_t>(Product);
+            Carry = Product >> 32;
+        }
+    }
+    N = Big{};
+    N[QuotientScale / 32] = std::uint32_t{1} << (QuotientScale % 32);
+    for (int Power = -1; Power >= WidePowMin; --Power) {
+        std::uint64_t Rest = 0;
+        for (int I = LimbCount - 1; I >= 0; --I) {
+            const std::uint64_t Part = Rest << 32 | N[I];
+            N[I] = static_cast<std::uint32_t>(Part / 10);
+            Rest = Part % 10;
+        }
+        Table[Power - WidePowMin] = TopBits(N, QuotientScale);
+    }
+    return Table;
+}
+
+constexpr std::array<WidePower, WidePowMax - WidePowMin + 1> WidePowers = MakeWidePowers();
+
+constexpr bool HasPower(int Power, std::uint64_t High, std::uint64_t Low, int Binary) {
+    const WidePower& P = WidePowers[Power - WidePowMin];
+    return P.High == High && P.Low == Low && P.Binary == Binary;
+}
+static_assert(HasPower(0, 1ULL << 63, 0, -127));
+static_assert(HasPower(1, 5ULL << 61, 0, -124));
+static_assert(HasPower(-1, 0xCCCCCCCCCCCCCCCCULL, 0xCCCCCCCCCCCCCCCCULL, -131));
+static_assert(HasPower(55, 0xD0CF4B50CFE20765ULL, 0xFFF4B4E3F741CF6DULL, 55)); // still exact
+static_assert(HasPower(56, 0x82818F1281ED449FULL, 0xBFF8F10E7A8921A4ULL, 59)); // truncated
+static_assert(HasPower(-350, 0xA05C0DD70F6E1619ULL, 0xA8726BC8D55CBB16ULL, -1290));
+
+// Below 10^56 = 2^56 * 5^56 the power has at most 128 significant bits: the entry is exact.
+constexpr int WideExactMax = 55;
+
+// A value read: Significand * 2^Binary with the top bit of Significand set, or zero.
+struct Reading {
+    std::uint64_t Significand = 0;
+    int Binary = 0;
+    bool Negative = false;
+};
+
+// Mantissa (not zero) times 10^Power, rounded to the 64 significant bits of a long double;
+// false when the rounding is in doubt.
+//
+// The product with an exact entry is exact, and rounds to nearest, ties to the even
+// significand. A truncated entry puts the product below the exact value by less than the
+// normalised mantissa, under 2^64 units of its last bit, and never by nothing: if it lies at or
+// above halfway, the exact value lies above, and the rounding goes up; if it lies that much or
+// more below halfway, the rounding goes down. In between is doubt, about one case in 2^63, left
+// to the general reader. An exact value shows as a product just below it, which rounds up.
+[[gnu::always_inline]] inline bool RoundProduct(std::uint64_t Mantissa, int Power, Reading& Out) {
+    const WidePower& Pow = WidePowers[static_cast<std::size_t>(Power - WidePowMin)];
+    const int Leading = std::countl_zero(Mantissa);
+    const std::uint64_t Normal = Mantissa << Leading;
+    const Wide Low = Wide{Normal} * Pow.Low;
+    const Wide High = Wide{Normal} * Pow.High + (Low >> 64); // the product: High * 2^64 + Bottom
+    const auto Bottom = static_cast<std::uint64_t>(Low);
+    const int Shift = static_cast<int>(~(High >> 127) & 1); // brings its top bit to bit 191
+    const Wide Top = Shift != 0 ? (High << 1) | (Bottom >> 63) : High;
+    auto Significand = static_cast<std::uint64_t>(Top >> 64);
+    const Wide Rest = (Top << 64) | static_cast<std::uint64_t>(Bottom << Shift);
+    constexpr Wide Half = Wide{1} << 127;
+    bool Up = false;
+    if (Power >= 0 && Power <= WideExactMax) {
+        Up = Rest > Half || (Rest == Half && (Significand & 1) != 0);
+    } else {
+        constexpr Wide Error = Wide{1} << 65; // the bound, in units of Rest after the shift
+        if (Rest < Half && Rest > Half - Error) return false;
+        Up = Rest >= Half;
+    }
+    int Binary = Pow.Binary + 128 - Shift - Leading;
+    if (Up && ++Significand == 0) {
+        Significand = std::uint64_t{1} << 63;
+        ++Binary;
+    }
+    Out.Significand = Significand;
+    Out.Binary = Binary;
+    return true;
+}
+
+// The long double of a reading, put together in place, not loaded into the FPU; it is always
+// normal, given the table's range.
+void StoreReading(const Reading& R, long double& Value) {
+    if (R.Significand == 0) {
+        Value = R.Negative ? -0.0L : 0.0L;
+        return;
+    }
+    const auto Field =
+        static_cast<std::uint16_t>((R.Binary + 63 + 16383) | (R.Negative ? 0x8000 : 0));
+    auto* const Bytes = reinterpret_cast<unsigned char*>(&Value);
+    std::memcpy(Bytes, &R.Significand, sizeof R.Significand);
+    std::memcpy(Bytes + sizeof R.Significand, &Field, sizeof Field);
+}
+
+long double LongDoubleOf(const Reading& R) {
+    long double Value = 0;
+    StoreReading(R, Value);
     return Value;
+}
+
+constexpr std::array<std::uint64_t, 9> SmallPow10 = {1,      10,      100,      1000,     10000,
+                                                     100000, 1000000, 10000000, 100000000};
+
+// How many of eight characters, the first in the lowest byte, are digits before the first that
+// is not. The carry out of a byte from 0xFA up, which is no digit, only reaches the bytes after.
+int LeadingDigits(std::uint64_t Chars) {
+    constexpr std::uint64_t HighNibbles = 0xF0F0F0F0F0F0F0F0ULL;
+    constexpr std::uint64_t Threes = 0x3030303030303030ULL;
+    const std::uint64_t Stray = ((Chars & HighNibbles) ^ Threes) |
+                                (((Chars + 0x0606060606060606ULL) & HighNibbles) ^ Threes);
+    return Stray == 0 ? 8 : std::countr_zero(Stray) / 8;
+}
+
+// The value of the first Count (1 to 8) of eight digit characters: shifted up, the characters
+// after them drop out and zero bytes come in as leading zeros.
+std::uint32_t LeadingValue(std::uint64_t Chars, int Count) {
+    Chars <<= 8 * (8 - Count);
+    Chars = (Chars & 0x0F0F0F0F0F0F0F0FULL) * 2561 >> 8;
+    Chars = (Chars & 0x00FF00FF00FF00FFULL) * 6553601 >> 16;
+    return static_cast<std::uint32_t>((Chars & 0x0000FFFF0000FFFFULL) * 42949672960001ULL >> 32);
+}
+
+// A run of digits from P on, into Mantissa, eight characters at a time; returns its end. Near
+// the end of a text of eight characters or more it reads the last eight and drops those before
+// P. Beyond 19 digits Mantissa wraps around, which the caller checks.
+[[gnu::always_inline]] inline const char* ReadDigits(const char* P, const char* End,
+                                                     const char* Origin, std::uint64_t& Mantissa) {
+    for (;;) {
+        const auto Left = static_cast<std::size_t>(End - P);
+        std::uint64_t Chars = 0;
+        if (Left >= 8) {
+            std::memcpy(&Chars, P, sizeof Chars);
+        } else if (Left == 0) {
+            return P;
+        } else if (End - Origin >= 8) {
+            std::memcpy(&Chars, End - 8, sizeof Chars);
+            // Mostly digits up to the end: their value is under way before the count is known.
+            const std::uint32_t ToEnd =
+                LeadingValue(Chars & (~std::uint64_t{0} << 8 * (8 - Left)), 8);
+            Chars >>= 8 * (8 - Left);
+            const auto Count = static_cast<std::size_t>(LeadingDigits(Chars));
+            if (Count == Left) {
+                Mantissa = Mantissa * SmallPow10[Left] + ToEnd;
+                return End;
+            }
+        } else {
+            for (; P != End && IsDigit(*P); ++P)
+                Mantissa = Mantissa * 10 + static_cast<unsigned>(*P - '0');
+            return P;
+        }
+        // The next load must not wait for the count: the full case advances by a constant.
+        const int Count = LeadingDigits(Chars);
+        if (Count < 8) {
+            if (Count != 0) Mantissa = Mantissa * SmallPow10[Count] + LeadingValue(Chars, Count);
+            return P + Count;
+        }
+        Mantissa = Mantissa * 100000000 + LeadingValue(Chars, 8);
+        P += 8;
+    }
+}
+
+// Digits from First to Last not counting the zeros before the first other one (nor the point).
+std::ptrdiff_t SignificantCount(const char* First, const char* Last) {
+    std::ptrdiff_t Count = 0;
+    for (; First != Last; ++First) {
+        if (*First == '.') continue;
+        if (Count == 0 && *First == '0') continue;
+        ++Count;
+    }
+    return Count;
+}
+
+constexpr std::ptrdiff_t ExponentFar = 100000; // beyond every table: no need to count further
+
+// A common text taken apart: Mantissa * 10^Exponent.
+struct Decimal {
+    std::uint64_t Mantissa = 0;
+    std::ptrdiff_t Exponent = 0;
+    bool Negative = false;
+};
+
+// False when the text is left to ReadAnyNumber.
+[[gnu::always_inline]] inline bool ScanCommon(std::string_view S, Decimal& Out) {
+    const char* const Origin = S.data();
+    const char* const End = Origin + S.size();
+    const char* P = Origin;
+    while (P != End && *P == ' ') ++P;
+    if (P != End && (*P == '+' || *P == '-')) Out.Negative = *P++ == '-';
+
+    const char* const First = P;
+    // Integer parts are short, most of one digit ("0.681638760023334"): digit by digit first.
+    std::uint64_t Mantissa = 0;
+    if (End - P >= 2 && IsDigit(P[0]) && P[1] == '.') {
+        Mantissa = static_cast<unsigned>(*P++ - '0');
+    } else {
+        const char* const Short = P + std::min<std::ptrdiff_t>(End - P, 4);
+        for (; P != Short && IsDigit(*P); ++P)
+            Mantissa = Mantissa * 10 + static_cast<unsigned>(*P - '0');
+        if (P == Short) P = ReadDigits(P, End, Origin, Mantissa);
+    }
+    std::ptrdiff_t Digits = P - First;
+    std::ptrdiff_t Exponent = 0;
+    if (P != End && *P == '.') {
+        const char* const Fraction = ++P;
+        P = ReadDigits(P, End, Origin, Mantissa);
+        Exponent = Fraction - P;
+        Digits += P - Fraction;
+    } else if (Digits == 0) {
+        return false;
+    }
+    const char* const Last = P;
+    if (P != End && (*P == 'E' || *P == 'e')) {
+        ++P;
+        bool NegativeExponent = false;
+        if (P != End && (*P == '+' || *P == '-')) NegativeExponent = *P++ == '-';
+        std::ptrdiff_t Written = 0;
+        for (; P != End && IsDigit(*P); ++P)
+            if (Written < ExponentFar) Written = Written * 10 + (*P - '0');
+        Exponent += NegativeExponent ? -Written : Written;
+    }
+    while (P != End && *P == ' ') ++P;
+    if (P != End) return false;
+    if (Digits > MantissaDigitsMax && SignificantCount(First, Last) > MantissaDigitsMax)
+        return false;
+    Out.Mantissa = Mantissa;
+    Out.Exponent = Exponent;
+    return true;
+}
+
+bool InTable(const Decimal& D) { return D.Exponent >= WidePowMin && D.Exponent <= WidePowMax; }
+
+// The reading of a common text; false when the text is left to ReadAnyNumber.
+[[gnu::always_inline]] inline bool ReadCommon(std::string_view S, Reading& Out) {
+    Decimal D;
+    if (!ScanCommon(S, D)) return false;
+    Out.Negative = D.Negative;
+    if (D.Mantissa == 0) return true;
+    return InTable(D) && RoundProduct(D.Mantissa, static_cast<int>(D.Exponent), Out);
+}
+
+// The double of Mantissa (not zero) * 10^Power rounded to long double and then to double, from
+// the upper half of the power alone; false near a midpoint between doubles, and outside the
+// normal double range.
+//
+// That half lies below the power by less than one unit: the product, brought to 128 bits with
+// its top bit set, lies below the exact value by less than 2^65 units. Rounding to long double
+// moves the value by at most half its last bit, 2^63 units; the double's last bit is 2^75. So
+// unless the product lies within 2^65 + 2^63 below a midpoint between doubles or 2^63 above
+// it, both roundings go the way the product goes. Checked, with room to spare, on the 12 bits
+// below the double's: the midpoint is 2048, the doubt from 2043 to 2049, one case in 600.
+[[gnu::always_inline]] inline bool QuickDouble(std::uint64_t Mantissa, int Power, bool Negative,
+                                               double& Value) {
+    const WidePower& Pow = WidePowers[static_cast<std::size_t>(Power - WidePowMin)];
+    const int Leading = std::countl_zero(Mantissa);
+    const Wide Product = Wide{Mantissa << Leading} * Pow.High;
+    // In halves: a 128-bit shift by a variable count costs a branch and a spill here.
+    const auto Shift = static_cast<unsigned>(~Product >> 127); // brings its top bit to bit 127
+    auto Low = static_cast<std::uint64_t>(Product);
+    const std::uint64_t High =
+        static_cast<std::uint64_t>(Product >> 64) << Shift | (Low >> 63 & Shift);
+    Low <<= Shift;
+    const auto Below = static_cast<unsigned>((High & 0x7ff) << 1 | Low >> 63);
+    if (Below - 2043 <= 2049 - 2043) return false;
+    const int Field = Pow.Binary + 64 - Leading - static_cast<int>(Shift) + 75 + 52 + 1023;
+    if (Field < 1) return false; // below 2^-1022, before the rounding
+    // The significand's leading bit adds one to the field below it; so does the carry of a
+    // rounding up to 2^53, as it should.
+    const std::uint64_t Magnitude =
+        (static_cast<std::uint64_t>(Field - 1) << 52) + (High >> 11) + (Below >= 2050 ? 1 : 0);
+    if (Magnitude >= 0x7ff0000000000000ULL) return false;
+    const std::uint64_t Bits = std::uint64_t{Negative} << 63 | Magnitude;
+    std::memcpy(&Value, &Bits, sizeof Value);
+    return true;
+}
+
+// The double of a reading, rounded once more, from its 64 significant bits to 53 (ties to
+// even): the engine holds the long double's value. False outside the normal double range,
+// where the hardware does the second rounding, onto the coarser grid of the denormals.
+[[gnu::always_inline]] inline bool DoubleOf(const Reading& R, double& Value) {
+    if (R.Significand == 0) {
+        Value = R.Negative ? -0.0 : 0.0;
+        return true;
+    }
+    int Field = R.Binary + 63 + 1023; // the value lies in [2^(Field - 1023), 2^(Field - 1022))
+    if (Field < 1 || Field > 2046) return false;
+    std::uint64_t Significand = R.Significand >> 11;
+    const std::uint64_t Dropped = R.Significand & 0x7ff;
+    if ((Dropped > 0x400 || (Dropped == 0x400 && (Significand & 1) != 0)) &&
+        ++Significand == std::uint64_t{1} << 53) {
+        Significand >>= 1;
+        if (++Field > 2046) return false;
+    }
+    const std::uint64_t Bits = (std::uint64_t{R.Negative} << 63) |
+                               (static_cast<std::uint64_t>(Field) << 52) |
+                               (Significand & ((std::uint64_t{1} << 52) - 1));
+    std::memcpy(&Value, &Bits, sizeof Value);
+    return true;
+}
+
+// A long double as the double the engine holds, or EOverflow.
+double HeldAsDouble(long double Held) {
+    if (std::fabs(Held) >= DoubleOverflow) throw EOverflow();
+    return static_cast<double>(Held);
+}
+
+// Reads a text that the one-pass reader declined, or refuses it.
+[[gnu::noinline]] long double ReadDeclined(std::string_view S) {
+    long double Value = 0.0L;
+    if (!ReadAnyNumber(S, Value)) RefuseText(S, "floating point");
+    return Value;
+}
+
+} // namespace
+
+bool TryStrToFloat(std::string_view S, long double& Value) {
+    Reading R;
+    if (!ReadCommon(S, R)) return ReadAnyNumber(S, Value);
+    StoreReading(R, Value);
+    return true;
+}
+
+long double StrToFloat(std::string_view S) {
+    Reading R;
+    return ReadCommon(S, R) ? LongDoubleOf(R) : ReadDeclined(S);
 }
 
 long double StrToFloatDef(std::string_view S, long double Default) {
@@ -596,9 +1016,28 @@ long double StrToFloatDef(std::string_view S, long double Default) {
 }
 
 double StrToDouble(std::string_view S) {
-    const long double Value = StrToFloat(S);
-    if (std::fabs(Value) >= DoubleOverflow) throw EOverflow();
-    return static_cast<double>(Value);
+    Decimal D;
+    if (ScanCommon(S, D)) {
+        // An integer, such as the constants of an expression, is exact as a long double: its
+        // double is the one rounding of the conversion.
+        if (D.Exponent <= 0 && D.Mantissa < std::uint64_t{1} << 63) {
+            const auto Whole = static_cast<double>(static_cast<std::int64_t>(D.Mantissa));
+            return D.Negative ? -Whole : Whole;
+        }
+        if (D.Mantissa == 0) return D.Negative ? -0.0 : 0.0;
+        if (InTable(D)) {
+            const auto Power = static_cast<int>(D.Exponent);
+            double Value = 0;
+            if (QuickDouble(D.Mantissa, Power, D.Negative, Value)) return Value;
+            Reading R;
+            R.Negative = D.Negative;
+            if (RoundProduct(D.Mantissa, Power, R)) {
+                if (DoubleOf(R, Value)) return Value;
+                return HeldAsDouble(LongDoubleOf(R));
+            }
+        }
+    }
+    return HeldAsDouble(ReadDeclined(S));
 }
 
 int StrToInt(std::string_view S) {

@@ -149,11 +149,21 @@ TEST(RegistryConstruction, LookUpsAgreeWithTheFirstMatchOfTheSymbolColumn) {
         }
         const std::string Count = std::to_string(I % 4);
         const std::string Pri = std::to_string(I);
-        AddRecord(List, {Name.c_str(), I % 2 ? "F" : "T", Count.c_str(),
-                         ("P" + std::to_string(I)).c_str(), "", Pri.c_str()});
+        // Appended rather than joined with +, which GCC 12 at -O3 takes for an overlapping copy.
+        std::string Proc = "P";
+        Proc += Pri;
+        AddRecord(List,
+                  {Name.c_str(), I % 2 ? "F" : "T", Count.c_str(), Proc.c_str(), "", Pri.c_str()});
         Probes.push_back(Name);
         Probes.push_back(Name + "a");
     }
+    // Symbols that agree in their first eight letters, in any case, and differ only after.
+    for (const char* Long : {"abcdefgh", "abcdefghi", "ABCDEFGHI", "abcdefghij", "AbCdEfGhIk"}) {
+        AddRecord(List, {Long, "T", "1", Long, "", "7"});
+        Probes.push_back(Long);
+        Probes.push_back(std::string(Long) + "z");
+    }
+    Probes.push_back("abcdefgz");
     const TManageFun Funs(List);
     for (const std::string& P : Probes) {
         SCOPED_TRACE(P);

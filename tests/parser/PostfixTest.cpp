@@ -86,6 +86,101 @@ TEST_F(Postfix, OrdersOperandsBeforeTheirOperatorsByPriority) {
     for (const Row& R : Rows) EXPECT_EQ(Of(R.Input), Words(R.Postfix)) << R.Input;
 }
 
+// The tokens as "text:kind", for readable failures.
+std::vector<std::string> Described(const engine::TokenList& Tokens) {
+    std::vector<std::string> Result;
+    for (const auto& [Text, Kind] : Tokens)
+        Result.push_back(std::string(Text) + ':' + std::to_string(static_cast<int>(Kind)));
+    return Result;
+}
+
+std::vector<std::string> PostfixOf(const engine::TokenList& Tokens) {
+    TStringStack Output;
+    engine::ConvertTokens(Tokens, Output);
+    return Output.FList.Lines();
+}
+
+// The conversion skips the second rewrite and the second tokenizing when the rewrite would give
+// the signed text back; wherever it does, the result must be what the long way gives.
+TEST_F(Postfix, TakesTheShortWayOnlyWhereTheRewriteLeavesTheSignedTextAlone) {
+    struct Row {
+        const char* Input;
+        bool Short;
+    };
+    const Row Rows[] = {
+        {"2*(1.5)+3", true},
+        {"(-3)^2", true},
+        {"-(3)^2", true},
+        {"+(-2)", true},
+        {"sin((1))^2+cos((1))^2", true},
+        {"max(1,min(2,3))", true},
+        {"(7)mod3", true},
+        {"(2)>=1", true},
+        {"1.2.3", true},
+        {"2E3", true},
+        {"(1)+1)", true},
+        {"()", true},
+        {"foo", true},
+        // Each of these calls for a "*", holds a character that the rewrite changes, or has no
+        // token at all.
+        {"sin(3)2", false},
+        {"2(3)", false},
+        {"(1)(2)", false},
+        {"2sin(1)", false},
+        {"(2)SIN(1)", false},
+        {"(-2)(1)", false},
+        {"2 3", false},
+        {"[1]+{2}", false},
+        {"X", false},
+    };
+    for (const Row& R : Rows) {
+        engine::TokenList Quick;
+        EXPECT_EQ(engine::SplitUnchanged(R.Input, Quick), R.Short) << R.Input;
+        std::string Signed, Work;
+        engine::TokenList Long;
+        engine::SplitRewritten(R.Input, Signed, Work, Long);
+        if (R.Short) {
+            EXPECT_EQ(Work, Signed) << R.Input;
+            EXPECT_EQ(Described(Quick), Described(Long)) << R.Input;
+        }
+        EXPECT_EQ(Of(R.Input), PostfixOf(Long)) << R.Input;
+    }
+    engine::TokenList None;
+    EXPECT_FALSE(engine::SplitUnchanged("", None));
+}
+
+// A registry may list "," or ")" as a function; a number or ")" before one then calls for a "*".
+TEST_F(Postfix, LeavesTheShortWayWhenACommaOrClosingBracketIsAFunction) {
+    TStringList List;
+    const char* Records[][6] = {
+        {"+", "F", "2", "M001", "", "1"},
+        {"f", "T", "2", "M027", "", "3"},
+        {",", "T", "1", "M021", "", "3"},
+        {")", "T", "1", "M021", "", "3"},
+    };
+    for (const auto& Record : Records) {
+        List.Add("-----------------");
+        for (const char* Field : Record) List.Add(Field);
+    }
+    ScopedRegistry Custom(List);
+    const struct {
+        const char* Input;
+        const char* Work;
+    } Rows[] = {
+        {"f(1,2)", "f(1*,2*)"},
+        {"f((1),(2))", "f((1*)*,(2*)*)"},
+    };
+    for (const auto& R : Rows) {
+        engine::TokenList Quick;
+        EXPECT_FALSE(engine::SplitUnchanged(R.Input, Quick)) << R.Input;
+        std::string Signed, Work;
+        engine::TokenList Long;
+        engine::SplitRewritten(R.Input, Signed, Work, Long);
+        EXPECT_EQ(Work, R.Work) << R.Input;
+        EXPECT_EQ(Of(R.Input), PostfixOf(Long)) << R.Input;
+    }
+}
+
 TEST_F(Postfix, FailsOnUnknownSymbolsAndEmptyTextLeavingTheOutputAlone) {
     struct Row {
         const char* Input;

@@ -15,6 +15,7 @@
 #include <limits>
 #include <locale.h>
 #include <random>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -267,7 +268,8 @@ TEST_P(NumberText, StrToFloatAcceptsTheNumberForm) {
         {"1E4932", 1E4932L}, // the largest long double is about 1.19E4932
         {"1.18973149535723176502e4932", LDBL_MAX},
         {"0E99999999999999999999", 0},
-        {"1E-5000", 0}, // underflow is no error
+        {"5E-18446744073709551615", 0}, // 2^64 - 1: no wrapping round to -1
+        {"1E-5000", 0},                 // underflow is no error
         {"1E-4950", 1E-4950L},
         {"3.6E-4951", LDBL_TRUE_MIN},
         {"1.8E-4951", 0},
@@ -317,6 +319,7 @@ TEST_P(NumberText, StrToFloatRefusesEverythingElse) {
         "1E4933",
         "-1.18973149535723176508e4932",
         "1E99999999999999999999",
+        "1E18446744073709551617", // 2^64 + 1
     };
     for (const std::string_view Text : Cases) {
         const std::string Shown(Text);
@@ -332,6 +335,45 @@ TEST_P(NumberText, StrToFloatRefusesEverythingElse) {
             EXPECT_EQ(E.Message, "'" + Shown + "' is not a valid floating point value");
         }
     }
+}
+
+// Texts are views into longer ones (the engine's operand stack): reading stops at the end of
+// the view, whatever follows. Each is also copied to a block of its own length, where the
+// address sanitiser sees a read beyond it.
+TEST_P(NumberText, ReadsNoCharacterBeyondTheText) {
+    const struct {
+        const char* Within;
+        std::size_t Length;
+        long double Expected;
+    } Cases[] = {
+        {"9.5", 1, 9},
+        {"2.5999999999", 3, 2.5L},
+        {"0.5123456789", 3, 0.5L},
+        {"-0.756802495307928123", 18, -0.756802495307928L},
+        {"0.12345678901234567", 10, 0.12345678L},
+        {"123456789012345678", 9, 123456789},
+        {"12345678.9", 8, 12345678},
+        {"1234567.8", 7, 1234567},
+        {"1.25E5", 4, 1.25L},
+        {"1.22464679914735E-16", 19, 1.22464679914735E-1L},
+        {"2E15", 2, 2},
+        {"5E-324", 4, 5E-3L},
+        {"7 x", 2, 7},
+    };
+    for (const auto& C : Cases) {
+        const std::string_view Text(C.Within, C.Length);
+        const std::vector<char> Own(Text.begin(), Text.end());
+        for (const std::string_view View : {Text, std::string_view(Own.data(), Own.size())}) {
+            long double Value = -7;
+            EXPECT_TRUE(TryStrToFloat(View, Value)) << C.Within << " up to " << C.Length;
+            EXPECT_TRUE(SameFloat(Value, C.Expected)) << C.Within << " up to " << C.Length;
+            EXPECT_EQ(StrToDouble(View), static_cast<double>(C.Expected)) << C.Within;
+        }
+    }
+    long double Value = -7;
+    EXPECT_FALSE(TryStrToFloat(std::string_view("1x", 2), Value));
+    EXPECT_FALSE(TryStrToFloat(std::string_view(".5", 1).substr(1), Value)); // empty
+    EXPECT_EQ(Value, -7);
 }
 
 // The whole decimal expansion of an integer-valued long double, from the C library.
@@ -359,6 +401,13 @@ TEST_P(NumberText, StrToDoubleHoldsTheValueAsADouble) {
         {"1.7976931348623158e308", DBL_MAX},
         {BelowMidpoint, DBL_MAX},
         {"-" + BelowMidpoint, -DBL_MAX},
+        // Rounded to long double, these land on a midpoint between two doubles, which then
+        // rounds to the even one; rounded once, they would go to the other.
+        {"9.972586581767701297", 9.9725865817677004},
+        {"70.52633934087283052", 70.526339340872823},
+        {"-2.816301759204479227", -2.816301759204479},
+        {"2.2250738585072011E-308", 2.2250738585072009E-308}, // onto the denormal grid
+        {"1E-310", 1E-310},
     };
     for (const auto& C : Cases) {
         const double Value = StrToDouble(C.Text);
@@ -367,7 +416,7 @@ TEST_P(NumberText, StrToDoubleHoldsTheValueAsADouble) {
     }
     for (const std::string& Text :
          {std::string("1E400"), std::string("-1E400"), std::string("1.797693134862315808e308"),
-          WholeNumber(Midpoint), std::string("1E4000")})
+          std::string("1.8E308"), WholeNumber(Midpoint), std::string("1E4000")})
         EXPECT_THROW(StrToDouble(Text), EOverflow) << Text;
     EXPECT_THROW(StrToDouble("1,5"), EConvertError);
 }
@@ -462,6 +511,9 @@ TEST_P(NumberText, LeavesNoFaultFlagBehind) {
         {"underflow to a denormal", [] { StrToFloatDef("1E-4940", 0); }},
         {"double overflow", [] { EXPECT_THROW(StrToDouble("1E400"), EOverflow); }},
         {"double underflow", [] { StrToDouble("1E-400"); }},
+        {"double overflow below 1E310", [] { EXPECT_THROW(StrToDouble("1.8E308"), EOverflow); }},
+        {"denormal double", [] { StrToDouble("1E-310"); }},
+        {"exponent form", [] { StrToDouble("1.22464679914735E-16"); }},
         {"largest long double", [] { FloatToStr(LDBL_MAX); }},
         {"smallest long double", [] { FloatToStr(LDBL_TRUE_MIN); }},
         {"infinity", [] { FloatToStr(std::numeric_limits<double>::infinity()); }},
@@ -592,6 +644,158 @@ TEST_P(NumberText, TryStrToFloatMatchesTheCLibrary) {
         if (Accepted != !std::isinf(Want) || (Accepted && !SameFloat(Got, Want)))
             Value.Report([&] { return Text + ": " + Scientific(Got) + " " + Scientific(Want); });
     }
+    EXPECT_EQ(Value.Total(), 0);
+}
+
+// The double the engine holds: the C library's long double, rounded again; or an overflow.
+bool DoubleMatches(const std::string& Text, long double Want) {
+    const bool Overflows = std::fabs(Want) >= 0x1.fffffffffffff8p1023L;
+    try {
+        const double Got = StrToDouble(Text);
+        return !Overflows && SameFloat(Got, static_cast<double>(Want));
+    } catch (const EOverflow&) {
+        return Overflows;
+    }
+}
+
+// Up to 19 significant digits, the most a 64-bit integer holds: behind up to three zeros,
+// with trailing zeros at times, a point anywhere or none, and the given exponent.
+std::string RandomNineteenDigitText(std::mt19937_64& Rng, int Exponent) {
+    std::string Digits(Rng() % 4, '0');
+    const int Count = 1 + static_cast<int>(Rng() % 19);
+    Digits += static_cast<char>('1' + Rng() % 9);
+    const int Zeros = Rng() % 4 == 0 ? static_cast<int>(Rng() % Count) : 0;
+    for (int I = 1; I < Count; ++I)
+        Digits += I < Count - Zeros ? static_cast<char>('0' + Rng() % 10) : '0';
+    if (Rng() % 2) Digits.insert(Rng() % (Digits.size() + 1), 1, '.');
+    return (Rng() % 2 ? "-" : "") + Digits + "E" + std::to_string(Exponent);
+}
+
+// Exponents from anywhere in the long double range and beyond, at the ends of the double
+// range, and in the everyday range; then each decimal exponent from -360 to 350 in turn.
+TEST_P(NumberText, NineteenDigitTextsMatchTheCLibraryAtAnyExponent) {
+    std::mt19937_64 Rng(1913);
+    Mismatches Long, Double;
+    const auto Check = [&](const std::string& Text) {
+        char* End = nullptr;
+        const long double Want = strtold_l(Text.c_str(), &End, CLocale());
+        ASSERT_EQ(*End, '\0') << Text;
+        long double Got = 0;
+        const bool Accepted = TryStrToFloat(Text, Got);
+        if (Accepted != !std::isinf(Want) || (Accepted && !SameFloat(Got, Want)))
+            Long.Report([&] { return Text + ": " + Scientific(Got) + " " + Scientific(Want); });
+        if (Accepted && !DoubleMatches(Text, Want))
+            Double.Report([&] { return Text + ": the double differs"; });
+    };
+    for (int I = 0; I < 200000; ++I) {
+        int Exponent = 0;
+        switch (Rng() % 4) {
+        case 0:
+            Exponent = static_cast<int>(Rng() % 9961) - 4980;
+            break;
+        case 1:
+            Exponent = static_cast<int>(Rng() % 50) + (Rng() % 2 ? 280 : -350);
+            break;
+        default:
+            Exponent = static_cast<int>(Rng() % 61) - 30;
+            break;
+        }
+        Check(RandomNineteenDigitText(Rng, Exponent));
+    }
+    for (int Exponent = -360; Exponent <= 350; ++Exponent)
+        for (int I = 0; I < 40; ++I) Check(RandomNineteenDigitText(Rng, Exponent));
+    EXPECT_EQ(Long.Total(), 0);
+    EXPECT_EQ(Double.Total(), 0);
+}
+
+// Decimal texts of 17 to 19 digits next to the midpoints between doubles: their long double is
+// often the midpoint itself, and the double then follows from ties to even, not from the text.
+TEST_P(NumberText, StrToDoubleRoundsThroughTheLongDouble) {
+    std::mt19937_64 Rng(5);
+    Mismatches Double;
+    int TwiceRounded = 0; // where rounding once would give another double
+    for (int I = 0; I < 200000; ++I) {
+        // Any finite positive double below the top binade, or one from 2^-20 to 2^50.
+        const std::uint64_t Bits = Rng() % 2
+                                       ? Rng() % 0x7fe0000000000000ULL
+                                       : (std::uint64_t{1003 + Rng() % 70} << 52) | (Rng() >> 12);
+        double Low = 0;
+        std::memcpy(&Low, &Bits, sizeof Low);
+        const long double Midpoint =
+            (static_cast<long double>(Low) + std::nextafter(Low, INFINITY)) / 2;
+        const locale_t Previous = uselocale(CLocale());
+        char Text[64];
+        std::snprintf(Text, sizeof Text, "%.*Le", 16 + static_cast<int>(Rng() % 3), Midpoint);
+        const double Once = strtod_l(Text, nullptr, CLocale());
+        const long double Want = strtold_l(Text, nullptr, CLocale());
+        uselocale(Previous);
+        if (Once != static_cast<double>(Want)) ++TwiceRounded;
+        if (!DoubleMatches(Text, Want)) Double.Report([&] { return std::string(Text); });
+    }
+    EXPECT_EQ(Double.Total(), 0);
+    EXPECT_GT(TwiceRounded, 1000) << "the texts missed the cases they are made for";
+}
+
+// The C library's value of a text in the number form. It refuses a mantissa without digits,
+// which reads as zero here.
+long double ValueOfForm(const std::string& Text) {
+    if (Text.find_first_of("0123456789") < Text.find_first_of("eE"))
+        return strtold_l(Text.c_str(), nullptr, CLocale());
+    return Text.find('-') < Text.find('.') ? -0.0L : 0.0L;
+}
+
+// Short strings built from the parts of the number form, some with a character replaced,
+// inserted or dropped: accepted exactly when they match the form, written as a regular
+// expression, and then read as the C library reads them. Each lies in a block of its own
+// length, for the address sanitiser.
+TEST_P(NumberText, AcceptsExactlyTheNumberForm) {
+    const std::regex Form(R"( *[+-]?([0-9]+\.?[0-9]*|\.[0-9]*)([eE][+-]?[0-9]*)? *)");
+    // With the characters just outside the digits, and bytes that carry when added to.
+    const std::string Others = "0123456789.eE+- x\t,/:\xb9\xfa\xff";
+    std::mt19937_64 Rng(17);
+    const auto Run = [&](int Longest, char Digit) {
+        std::string Digits(Rng() % (Longest + 1), Digit);
+        for (char& C : Digits)
+            if (Rng() % 2) C = static_cast<char>('0' + Rng() % 10);
+        return Digits;
+    };
+    Mismatches Acceptance, Value;
+    for (int I = 0; I < 100000; ++I) {
+        std::string Text = std::string(Rng() % 8 == 0 ? 1 : 0, ' ');
+        if (Rng() % 3 == 0) Text += Rng() % 2 ? '-' : '+';
+        Text += Run(20, '0');
+        if (Rng() % 2) Text += '.' + Run(20, '9');
+        if (Rng() % 3 == 0) {
+            Text += Rng() % 2 ? 'E' : 'e';
+            if (Rng() % 2) Text += Rng() % 2 ? '-' : '+';
+            Text += Run(3, '1');
+        }
+        if (Rng() % 8 == 0) Text += ' ';
+        switch (Rng() % 4) {
+        case 0:
+            if (!Text.empty()) Text[Rng() % Text.size()] = Others[Rng() % Others.size()];
+            break;
+        case 1:
+            Text.insert(Rng() % (Text.size() + 1), 1, Others[Rng() % Others.size()]);
+            break;
+        case 2:
+            if (!Text.empty()) Text.erase(Rng() % Text.size(), 1);
+            break;
+        default:
+            break;
+        }
+
+        const bool Matches = std::regex_match(Text, Form);
+        const long double Want = Matches ? ValueOfForm(Text) : 0.0L;
+        const std::vector<char> Own(Text.begin(), Text.end());
+        long double Got = -7;
+        const bool Accepted = TryStrToFloat(std::string_view(Own.data(), Own.size()), Got);
+        if (Accepted != (Matches && !std::isinf(Want))) // beyond the range: refused
+            Acceptance.Report([&] { return "'" + Text + "'"; });
+        else if (Accepted && !SameFloat(Got, Want))
+            Value.Report([&] { return "'" + Text + "': " + Scientific(Got); });
+    }
+    EXPECT_EQ(Acceptance.Total(), 0);
     EXPECT_EQ(Value.Total(), 0);
 }
 
