@@ -628,10 +628,11 @@ constexpr long double DoubleOverflow = 0x1.fffffffffffff8p1023L;
 //
 // The engine reads back, about ten times a point, what FloatToText wrote: up to 15 significant
 // digits, positional or with an exponent. Such a text is checked and its digits gathered in one
-// pass, then rounded with integers only, by one 128-bit product against a table of powers of
-// ten: no floating-point operation, so no status flag to save and restore. Everything else
-// (more than 19 significant digits, exponents beyond the table, refused texts, a rounding in
-// doubt) goes to the scanner above, which reads the text again from the start.
+// pass, then rounded with integers only, by a product against a table of powers of ten (for
+// StrToDouble mostly a single 64-bit one): no floating-point operation, so no status flag to
+// save and restore. Everything else (more than 19 significant digits, exponents beyond the
+// table, refused texts, a rounding in doubt) goes to the scanner above, which reads the text
+// again from the start.
 //
 // No value passes through the x87 unit either: storing an 80-bit value and loading it back
 // costs about 20 cycles here, more than all the digits. StrToDouble puts its double together
@@ -865,7 +866,8 @@ struct Decimal {
     bool Negative = false;
 };
 
-// False when the text is left to ReadAnyNumber.
+// Takes a text apart that has at most 19 significant digits; false for any other, which is
+// left to ReadAnyNumber.
 [[gnu::always_inline]] inline bool ScanCommon(std::string_view S, Decimal& Out) {
     const char* const Origin = S.data();
     const char* const End = Origin + S.size();
@@ -1020,7 +1022,7 @@ double StrToDouble(std::string_view S) {
     if (ScanCommon(S, D)) {
         // An integer, such as the constants of an expression, is exact as a long double: its
         // double is the one rounding of the conversion.
-        if (D.Exponent <= 0 && D.Mantissa < std::uint64_t{1} << 63) {
+        if (D.Exponent == 0 && D.Mantissa < std::uint64_t{1} << 63) {
             const auto Whole = static_cast<double>(static_cast<std::int64_t>(D.Mantissa));
             return D.Negative ? -Whole : Whole;
         }

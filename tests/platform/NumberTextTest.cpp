@@ -416,6 +416,7 @@ TEST_P(NumberText, StrToDoubleHoldsTheValueAsADouble) {
     }
     for (const std::string& Text :
          {std::string("1E400"), std::string("-1E400"), std::string("1.797693134862315808e308"),
+          std::string("1.7976931348623159E308"), // below 2^1024, which its double rounds to
           std::string("1.8E308"), WholeNumber(Midpoint), std::string("1E4000")})
         EXPECT_THROW(StrToDouble(Text), EOverflow) << Text;
     EXPECT_THROW(StrToDouble("1,5"), EConvertError);
