@@ -105,12 +105,13 @@ inline Reduced ReduceQuarterTurns(Ext X) {
     return {Angle, static_cast<unsigned>(N) & 3u};
 }
 
-// Beyond 2^63 in magnitude the argument cannot be reduced: the result is 0, without a fault.
-inline Ext Sine(Ext X) {
+// The sine of X moved on by Shift quarter turns: 0 gives the sine, 1 the cosine. Beyond 2^63 in
+// magnitude the argument cannot be reduced: the result is 0, without a fault.
+inline Ext SineOfQuarterTurns(Ext X, unsigned Shift) {
     if (std::fabs(X) >= TwoPow63) return 0.0L;
-    if (!(std::fabs(X) < ReduceLimit)) return std::sin(X);
+    if (!(std::fabs(X) < ReduceLimit)) return Shift == 0 ? std::sin(X) : std::cos(X);
     const Reduced R = ReduceQuarterTurns(X);
-    switch (R.Quadrant) {
+    switch ((R.Quadrant + Shift) & 3u) {
     case 0:
         return std::sin(R.Angle);
     case 1:
@@ -122,21 +123,8 @@ inline Ext Sine(Ext X) {
     }
 }
 
-inline Ext Cosine(Ext X) {
-    if (std::fabs(X) >= TwoPow63) return 0.0L;
-    if (!(std::fabs(X) < ReduceLimit)) return std::cos(X);
-    const Reduced R = ReduceQuarterTurns(X);
-    switch (R.Quadrant) {
-    case 0:
-        return std::cos(R.Angle);
-    case 1:
-        return -std::sin(R.Angle);
-    case 2:
-        return -std::cos(R.Angle);
-    default:
-        return std::sin(R.Angle);
-    }
-}
+inline Ext Sine(Ext X) { return SineOfQuarterTurns(X, 0); }
+inline Ext Cosine(Ext X) { return SineOfQuarterTurns(X, 1); }
 
 inline Ext Truth(bool Condition) { return Condition ? 1.0L : 0.0L; }
 
