@@ -43,11 +43,36 @@ void Engine(benchmark::State& State, const char* Exp) {
 
 void EvaluateOnly(benchmark::State& State, const char* Exp) {
     SetUpEngine();
-    std::vector<TStringStack> Lists(Columns);
-    for (int C = 0; C < Columns; ++C)
-        engine::ConvertToPostfix(ReplaceX(Exp, FrameX()[C]), Lists[C]);
+    // The postfix tokens view their texts, which stay with them.
+    std::vector<std::string> Texts;
+    for (const double X : FrameX()) Texts.push_back(ReplaceX(Exp, X));
+    std::vector<engine::Conversion> Lists(Columns);
+    for (int C = 0; C < Columns; ++C) engine::ConvertToPostfix(Texts[C], Lists[C]);
     for (auto _ : State) {
-        for (const auto& List : Lists) benchmark::DoNotOptimize(engine::Evaluate(List.FList));
+        for (const auto& List : Lists) benchmark::DoNotOptimize(engine::Evaluate(List.Postfix));
+    }
+    CountPoints(State);
+}
+
+// The text work alone: the substitution, and the conversion of ready texts to postfix.
+void ReplaceOnly(benchmark::State& State, const char* Exp) {
+    SetUpEngine();
+    for (auto _ : State) {
+        for (const double X : FrameX()) benchmark::DoNotOptimize(ReplaceX(Exp, X));
+    }
+    CountPoints(State);
+}
+
+void ConvertOnly(benchmark::State& State, const char* Exp) {
+    SetUpEngine();
+    std::vector<std::string> Texts;
+    for (const double X : FrameX()) Texts.push_back(ReplaceX(Exp, X));
+    engine::Conversion Into;
+    for (auto _ : State) {
+        for (const auto& Text : Texts) {
+            engine::ConvertToPostfix(Text, Into);
+            benchmark::DoNotOptimize(Into.Postfix.size());
+        }
     }
     CountPoints(State);
 }
@@ -100,15 +125,23 @@ void FromText(benchmark::State& State) {
 
 BENCHMARK_CAPTURE(Engine, E1, "2X+3");
 BENCHMARK_CAPTURE(EvaluateOnly, E1, "2X+3");
+BENCHMARK_CAPTURE(ReplaceOnly, E1, "2X+3");
+BENCHMARK_CAPTURE(ConvertOnly, E1, "2X+3");
 BENCHMARK_CAPTURE(Native, E1, E1);
 BENCHMARK_CAPTURE(Engine, E2, "sin(X)^2+cos(X)");
 BENCHMARK_CAPTURE(EvaluateOnly, E2, "sin(X)^2+cos(X)");
+BENCHMARK_CAPTURE(ReplaceOnly, E2, "sin(X)^2+cos(X)");
+BENCHMARK_CAPTURE(ConvertOnly, E2, "sin(X)^2+cos(X)");
 BENCHMARK_CAPTURE(Native, E2, E2);
 BENCHMARK_CAPTURE(Engine, E3, "X^3-3X+2");
 BENCHMARK_CAPTURE(EvaluateOnly, E3, "X^3-3X+2");
+BENCHMARK_CAPTURE(ReplaceOnly, E3, "X^3-3X+2");
+BENCHMARK_CAPTURE(ConvertOnly, E3, "X^3-3X+2");
 BENCHMARK_CAPTURE(Native, E3, E3);
 BENCHMARK_CAPTURE(Engine, E4, "sqrt(abs(X))*ln(X+20)+max(X,2)");
 BENCHMARK_CAPTURE(EvaluateOnly, E4, "sqrt(abs(X))*ln(X+20)+max(X,2)");
+BENCHMARK_CAPTURE(ReplaceOnly, E4, "sqrt(abs(X))*ln(X+20)+max(X,2)");
+BENCHMARK_CAPTURE(ConvertOnly, E4, "sqrt(abs(X))*ln(X+20)+max(X,2)");
 BENCHMARK_CAPTURE(Native, E4, E4);
 
 BENCHMARK(LookUp);

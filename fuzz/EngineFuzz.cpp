@@ -61,10 +61,16 @@ Ending EndingOf(Fn&& Call) {
     return E;
 }
 
+std::vector<std::string> Texts(const engine::TokenList& Tokens) {
+    std::vector<std::string> Lines;
+    for (const engine::Token& T : Tokens) Lines.emplace_back(T.Text);
+    return Lines;
+}
+
 std::vector<std::string> Postfix(const engine::TokenList& Tokens) {
-    TStringStack Output;
-    engine::ConvertTokens(Tokens, Output);
-    return Output.FList.Lines();
+    engine::TokenList Operators, Output;
+    engine::ConvertTokens(Tokens, Operators, Output);
+    return Texts(Output);
 }
 
 // The conversion takes the tokens of the signed text in place of those of its work text when
@@ -81,9 +87,9 @@ void CheckShortcut(std::string_view Exp) {
         return Postfix(Long);
     });
     const Ending Converted = EndingOf([&] {
-        TStringStack Output;
-        engine::ConvertToPostfix(Exp, Output);
-        return Output.FList.Lines();
+        engine::Conversion Into;
+        engine::ConvertToPostfix(Exp, Into);
+        return Texts(Into.Postfix);
     });
     Require(Converted == LongWay);
 

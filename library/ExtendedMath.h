@@ -20,15 +20,30 @@ constexpr Ext TwoPow63 = 0x1p63L;
 // the arithmetic that uses it can run before that.
 inline Ext Widen(double Value) { return fpu::Settle(static_cast<Ext>(Value)); }
 
-// Runs one entry point: no fault pending, the computation in extended precision, one rounding
-// to double inside the call, then the fault of the rounding or of the computation, if any.
+// Runs one entry point whose body checks the flags at its own steps: no fault pending, the
+// computation in extended precision, one rounding to double inside the call, then the fault of
+// the rounding or of the computation, if any.
 template <typename Body>
-inline double Compute(Body&& Computation) {
+inline double ComputeInSteps(Body&& Computation) {
     fpu::ClearFaults();
     const Ext Result = fpu::Settle(Computation());
     const double Rounded = fpu::Settle(static_cast<double>(Result));
     fpu::RaiseFaults();
     return Rounded;
+}
+
+// The same for a body that reads no flags itself. With finite operands, every fault of such a
+// computation shows in its result: an invalid operation gives a NaN, a division by zero or an
+// overflow an infinity. A finite result then needs no look at the flags, which costs more than
+// the arithmetic; any other result, or a non-finite operand, has the computation run again
+// from clear flags, which then tell.
+template <typename Body, typename... Operands>
+inline double Compute(Body&& Computation, Operands... Values) {
+    if ((std::isfinite(Values) && ...)) {
+        const double Rounded = fpu::Settle(static_cast<double>(fpu::Settle(Computation())));
+        if (std::isfinite(Rounded)) return Rounded;
+    }
+    return ComputeInSteps(Computation);
 }
 
 // Nearest 64-bit integer, ties to even; a value whose integer lies outside the 64-bit range

@@ -187,6 +187,7 @@ public:
     Reused& operator=(const Reused&) = delete;
 
     Buffers* operator->() const { return FItem; }
+    Buffers& operator*() const { return *FItem; }
 
 private:
     struct Slot {
@@ -209,8 +210,11 @@ const TManageFun& Registry();
 // AddMulSign into Out, which must not overlap Exp.
 void WriteMulSigns(std::string_view Exp, std::string& Out);
 
-// AddMulSign into Out with every X written as Value: the text that ReplaceX gives.
-void WriteMulSignsWithValue(std::string_view Exp, std::string_view Value, std::string& Out);
+// AddMulSign(Exp) with every X left out, into Pieces, and where each X stands in it, in order,
+// into Slots: the text that ReplaceX gives is Pieces with the value written at every slot.
+// Raises what AddMulSign raises, leaving both in any state.
+void WriteMulSignsWithSlots(std::string_view Exp, std::string& Pieces,
+                            std::vector<std::size_t>& Slots);
 
 // The sign fix-up that opens the postfix conversion: a leading sign, and a sign right after
 // "(", become an operation on an inserted 0, so -X gives 0-X and (-3) gives (0-3).
@@ -219,14 +223,22 @@ std::string FixSigns(std::string_view Exp);
 // What the postfix conversion makes of a token, decided in the order in which it asks.
 enum class TokenKind : unsigned char { Number, Open, Close, Comma, Function, Other };
 
-// A token of the work text, with its kind.
+// A token of the work text, with its kind and, for every token but a number, the registry
+// entry of its text (-1 for none), found once when the token is read: the conversion and the
+// evaluation ask the registry about the same token again and again.
 struct Token {
     std::string_view Text;
     TokenKind Kind;
+    int Entry = -1;
 
     bool operator==(const Token&) const = default;
 };
 using TokenList = std::vector<Token>;
+
+// Whether a registry entry, as a token carries it, is a function.
+inline bool IsFunAt(const TManageFun& Funs, int Entry) {
+    return Entry >= 0 && Funs.FIsFun[static_cast<std::size_t>(Entry)];
+}
 
 // The tokens of the work text of ExpToPostfix, AddMulSign(FixSigns(Exp)), appended to Tokens,
 // by way of the texts themselves: the signed text is left in Signed and the work text in Work,
@@ -243,15 +255,26 @@ void SplitRewritten(std::string_view Exp, std::string& Signed, std::string& Work
 // stop, as the rewrite does.
 bool SplitUnchanged(std::string_view Exp, TokenList& Tokens);
 
-// The conversion proper, from the tokens of the work text onto the caller's output stack,
-// which it empties first and leaves in any state when an exception leaves.
-void ConvertTokens(const TokenList& Tokens, TStringStack& Output);
+// The conversion proper, from the tokens of the work text onto Output, with Operators as the
+// operator stack; both are emptied first, and left in any state when an exception leaves. The
+// output tokens are copies of the input tokens, viewing the same texts.
+void ConvertTokens(const TokenList& Tokens, TokenList& Operators, TokenList& Output);
 
-// ExpToPostfix onto the caller's output stack, which it empties first and leaves in any state
-// when an exception leaves.
-void ConvertToPostfix(std::string_view Exp, TStringStack& Output);
+// The working buffers of one conversion. The postfix tokens view the expression, the texts
+// kept here or fixed texts, so they are good while both the expression and these buffers are.
+struct Conversion {
+    std::string Signed;
+    std::string Work;
+    TokenList Tokens;
+    TokenList Operators;
+    TokenList Postfix;
+};
+
+// ExpToPostfix into Into.Postfix; the other buffers of Into are left in any state, as is
+// Into.Postfix when an exception leaves.
+void ConvertToPostfix(std::string_view Exp, Conversion& Into);
 
 // The value of a postfix list, computed through the library: the second half of CalcExp.
-double Evaluate(const TStackLines& Postfix);
+double Evaluate(const TokenList& Postfix);
 
 } // namespace engine

@@ -2,6 +2,12 @@
 #include "Messages.h"
 #include "NumberText.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
 namespace {
 
 using Unary = double (*)(double);
@@ -29,63 +35,114 @@ double Call(FARPROC Entry, int Count, const double (&Slot)[MaxOperands]) {
     }
 }
 
-struct PostfixBuffers {
-    TStringStack Postfix;
+// An operand on the value stack. Every value of the evaluation travels as number text, and is
+// read from it when an operator takes it: a number of the expression keeps its text until
+// then, a result is held as the value its text reads back as, made without the text, or as its
+// text where that is needed (an infinity, or next to the limits of the double range).
+struct Operand {
+    std::string_view Text;
+    double Held = 0;
+    bool Known = false;
 };
 
 struct ValueBuffers {
-    TStringStack Values;
+    std::vector<Operand> Values;
+    std::deque<std::string> Texts; // results held as text; a deque keeps their views valid
 };
 
 } // namespace
 
 double CalcExp(std::string_view Exp) {
-    const engine::Reused<PostfixBuffers> B;
-    engine::ConvertToPostfix(Exp, B->Postfix);
-    return engine::Evaluate(B->Postfix.FList);
+    const engine::Reused<engine::Conversion> C;
+    engine::ConvertToPostfix(Exp, *C);
+    return engine::Evaluate(C->Postfix);
 }
 
-double engine::Evaluate(const TStackLines& Postfix) {
+double engine::Evaluate(const TokenList& Postfix) {
     const TManageFun& Funs = Registry();
     const Reused<ValueBuffers> B;
-    TStringStack& Values = B->Values;
-    Empty(Values);
-    for (int I = 0; I < Postfix.Count(); ++I) {
-        const std::string_view T = Postfix[I];
-        if (IsNumberToken(T)) {
-            Values.Push(T);
+    std::vector<Operand>& Values = B->Values;
+    Values.clear();
+    B->Texts.clear();
+    // The top is taken off, then read; an empty stack gives "NONE", which is no number.
+    const auto PopValue = [&] {
+        if (Values.empty()) return StrToDouble("NONE");
+        const Operand Top = Values.back();
+        Values.pop_back();
+        return Top.Known ? Top.Held : StrToDouble(Top.Text);
+    };
+    for (const Token& T : Postfix) {
+        if (T.Kind == TokenKind::Number) {
+            Values.push_back({T.Text});
             continue;
         }
-        // GetArgCount and then GetProcName, with one look-up of the symbol for both.
-        const int Entry = Funs.Find(T);
-        if (Entry < 0) throw FunError(UnknownSymbol);
-        const int Count = Funs.FArgCount[static_cast<std::size_t>(Entry)];
-        // The top is the rightmost operand. A missing one pops as "NONE", which is no number.
-        // A count beyond the slots still takes its operands off the stack.
+        // GetArgCount and then GetProcName, from the entry found when the token was read.
+        if (T.Entry < 0) throw FunError(UnknownSymbol);
+        const auto Entry = static_cast<std::size_t>(T.Entry);
+        const int Count = Funs.FArgCount[Entry];
+        // The top is the rightmost operand. A count beyond the slots still takes its operands
+        // off the stack.
         double Slot[MaxOperands] = {};
         for (int K = Count; K >= 1; --K) {
-            const double Value = StrToDouble(Values.Pop());
+            const double Value = PopValue();
             if (K <= MaxOperands) Slot[K - 1] = Value;
         }
         if (Count < 1 || Count > MaxOperands) {
             ShowMessage(TooManyOperands);
             continue;
         }
-        const double Result = Call(EntryPoint(Funs.FProcNames[Entry]), Count, Slot);
-        PushNumber(Values, Result);
+        const double Result = Call(EntryPoint(Funs.FProcNames[T.Entry]), Count, Slot);
+        Operand Pushed;
+        if (HeldNumberText(Result, Pushed.Held)) {
+            Pushed.Known = true;
+        } else {
+            char Text[FloatTextMax];
+            Pushed.Text = B->Texts.emplace_back(Text, FloatToText(Result, Text));
+        }
+        Values.push_back(Pushed);
     }
-    return StrToDouble(Values.Pop());
+    return PopValue();
 }
 
+namespace {
+
+// The rewrite of the last expression given to ReplaceX, with the places of its X: a curve asks
+// for the same expression at every column, and only the value changes. The rewrite depends on
+// the expression and on which names the registry holds as functions, so it is known by both.
+struct RewrittenExpression {
+    std::string Exp;
+    std::uint64_t Registry = 0; // the registry's serial; 0 while nothing valid is kept
+    std::string Pieces;
+    std::vector<std::size_t> Slots;
+};
+
+} // namespace
+
 std::string ReplaceX(std::string_view Exp, double X) {
+    const TManageFun& Funs = engine::Registry();
+    thread_local RewrittenExpression Kept;
+    if (Kept.Registry != Funs.Serial() || Kept.Exp != Exp) {
+        // A rewrite that raises keeps nothing, and raises again the next time.
+        Kept.Registry = 0;
+        engine::WriteMulSignsWithSlots(Exp, Kept.Pieces, Kept.Slots);
+        Kept.Exp.assign(Exp);
+        Kept.Registry = Funs.Serial();
+    }
+
     // In parentheses, a negative value becomes a subtraction from 0 at the sign fix-up.
     char Value[PlainTextMax + 2];
     Value[0] = '(';
     const std::size_t Length = FloatToPlainText(X, Value + 1) + 2;
     Value[Length - 1] = ')';
 
-    // The value goes in as the rewrite writes its tokens: the rewritten text is not made first.
-    std::string Result;
-    engine::WriteMulSignsWithValue(Exp, std::string_view(Value, Length), Result);
+    std::string Result(Kept.Pieces.size() + Kept.Slots.size() * Length, '\0');
+    char* Out = Result.data();
+    std::size_t From = 0;
+    for (const std::size_t Slot : Kept.Slots) {
+        Out = std::copy(Kept.Pieces.data() + From, Kept.Pieces.data() + Slot, Out);
+        Out = std::copy(Value, Value + Length, Out);
+        From = Slot;
+    }
+    std::copy(Kept.Pieces.data() + From, Kept.Pieces.data() + Kept.Pieces.size(), Out);
     return Result;
 }

@@ -3,6 +3,7 @@
 #include "SysUtils.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 
 TManageFun* FunManager = nullptr;
@@ -43,6 +44,8 @@ bool EqualsFolded(std::string_view S, const std::string& Key) {
 } // namespace
 
 TManageFun::TManageFun(const TStringList& List) {
+    static std::atomic<std::uint64_t> Made{0};
+    FSerial = ++Made;
     const int N = List.Count() / RecordLines;
     FCount = N;
     FIsFun = std::make_unique<bool[]>(static_cast<std::size_t>(N));

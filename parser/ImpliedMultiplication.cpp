@@ -1,7 +1,5 @@
 #include "EngineInternals.h"
 
-#include <algorithm>
-
 namespace {
 
 using namespace engine;
@@ -79,16 +77,18 @@ void engine::WriteMulSigns(std::string_view Exp, std::string& Out) {
     Out.resize(static_cast<std::size_t>(End - Out.data()));
 }
 
-void engine::WriteMulSignsWithValue(std::string_view Exp, std::string_view Value,
-                                    std::string& Out) {
-    // Every upper-case X of the expression becomes a token of its own.
-    const auto Variables = static_cast<std::size_t>(std::count(Exp.begin(), Exp.end(), 'X'));
-    Out.resize(2 * Exp.size() + Variables * Value.size());
+void engine::WriteMulSignsWithSlots(std::string_view Exp, std::string& Pieces,
+                                    std::vector<std::size_t>& Slots) {
+    Slots.clear();
+    Pieces.resize(2 * Exp.size());
+    char* const Start = Pieces.data();
     char* const End =
-        Rewrite(Exp, Out.data(), [&](std::string_view Token, unsigned char Class, char* O) {
-            return Copy(Class == Variable ? Value : Token, O);
+        Rewrite(Exp, Start, [&](std::string_view Token, unsigned char Class, char* O) {
+            if (Class != Variable) return Copy(Token, O);
+            Slots.push_back(static_cast<std::size_t>(O - Start));
+            return O;
         });
-    Out.resize(static_cast<std::size_t>(End - Out.data()));
+    Pieces.resize(static_cast<std::size_t>(End - Start));
 }
 
 std::string AddMulSign(std::string_view Exp) {

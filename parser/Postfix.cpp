@@ -6,16 +6,6 @@ namespace {
 
 using namespace engine;
 
-struct Buffers {
-    std::string Signed;
-    std::string Work;
-    TokenList Tokens;
-};
-
-struct OperatorBuffers {
-    TStringStack Operators;
-};
-
 bool IsSign(char C) { return C == '+' || C == '-'; }
 
 void FixSignsInto(std::string_view Exp, std::string& Work) {
@@ -31,21 +21,23 @@ void FixSignsInto(std::string_view Exp, std::string& Work) {
 
 // The scanner gives every token with its class: only a token of digits and points can be a
 // number, and only an operator character can be "(", ")" or ",".
-TokenKind KindOf(const TManageFun& Funs, std::string_view Token, unsigned char Class) {
-    if (Class == Num && IsNumberToken(Token)) return TokenKind::Number;
+[[gnu::always_inline]] inline Token TokenOf(const TManageFun& Funs, std::string_view Text,
+                                            unsigned char Class) {
+    if (Class == Num && IsNumberToken(Text)) return {Text, TokenKind::Number};
+    const int Entry = Funs.Find(Text);
     if (Class == Operator) {
-        switch (Token[0]) {
+        switch (Text[0]) {
         case '(':
-            return TokenKind::Open;
+            return {Text, TokenKind::Open, Entry};
         case ')':
-            return TokenKind::Close;
+            return {Text, TokenKind::Close, Entry};
         case ',':
-            return TokenKind::Comma;
+            return {Text, TokenKind::Comma, Entry};
         default:
             break;
         }
     }
-    return Funs.IsFun(Token) ? TokenKind::Function : TokenKind::Other;
+    return {Text, IsFunAt(Funs, Entry) ? TokenKind::Function : TokenKind::Other, Entry};
 }
 
 } // namespace
@@ -62,7 +54,7 @@ void engine::SplitRewritten(std::string_view Exp, std::string& Signed, std::stri
     WriteMulSigns(Signed, Work);
     const TManageFun& Funs = Registry();
     Scan<Classes>(Work, [&](std::string_view Text, unsigned char Class) {
-        Tokens.push_back({Text, KindOf(Funs, Text, Class)});
+        Tokens.push_back(TokenOf(Funs, Text, Class));
     });
 }
 
@@ -73,7 +65,9 @@ bool engine::SplitUnchanged(std::string_view Exp, TokenList& Tokens) {
     // function or a number calls for "*", and so does a ")" or a "," that the registry holds
     // as a function. A number after a number only may, but cannot arise without a blank between
     // them. Where a "*" is called for, or may be, the long way decides.
-    const auto Add = [&](std::string_view Text, TokenKind Kind) {
+    // The token's parts come apart: a token put together on the stack and copied as a whole
+    // would be read back before its parts are stored.
+    const auto Add = [&](std::string_view Text, TokenKind Kind, int Entry) {
         if (!Tokens.empty()) {
             const TokenKind Before = Tokens.back().Kind;
             if (Before == TokenKind::Close || Before == TokenKind::Number) {
@@ -82,14 +76,14 @@ bool engine::SplitUnchanged(std::string_view Exp, TokenList& Tokens) {
                     break;
                 case TokenKind::Close:
                 case TokenKind::Comma:
-                    if (Funs.IsFun(Text)) return false;
+                    if (IsFunAt(Funs, Entry)) return false;
                     break;
                 default:
                     return false;
                 }
             }
         }
-        Tokens.push_back({Text, Kind});
+        Tokens.push_back({Text, Kind, Entry});
         return true;
     };
     // The 0 that the sign fix-up puts before a leading sign, or after a "(" before a sign,
@@ -97,79 +91,91 @@ bool engine::SplitUnchanged(std::string_view Exp, TokenList& Tokens) {
     constexpr std::string_view Zero = "0";
     if (!Exp.empty() && IsSign(Exp.front())) Tokens.push_back({Zero, TokenKind::Number});
     const bool Whole = Scan<UnchangedClasses>(Exp, [&](std::string_view Text, unsigned char Class) {
-        const TokenKind Kind = KindOf(Funs, Text, Class);
-        if (!Add(Text, Kind)) return false;
-        if (Kind != TokenKind::Open) return true;
+        const Token T = TokenOf(Funs, Text, Class);
+        if (!Add(T.Text, T.Kind, T.Entry)) return false;
+        if (T.Kind != TokenKind::Open) return true;
         const auto Next = static_cast<std::size_t>(Text.data() - Exp.data()) + 1;
-        return Next >= Exp.size() || !IsSign(Exp[Next]) || Add(Zero, TokenKind::Number);
+        return Next >= Exp.size() || !IsSign(Exp[Next]) || Add(Zero, TokenKind::Number, -1);
     });
     return Whole && !Tokens.empty();
 }
 
-void engine::ConvertToPostfix(std::string_view Exp, TStringStack& Output) {
-    const Reused<Buffers> B;
+void engine::ConvertToPostfix(std::string_view Exp, Conversion& Into) {
     // The text usually comes from ReplaceX, which has made the rewrite already; applied again
     // after the sign fix-up it most often changes nothing, and then the tokens of the signed
     // text are those of the work text.
-    TokenList& Tokens = B->Tokens;
+    TokenList& Tokens = Into.Tokens;
     Tokens.clear();
     if (!SplitUnchanged(Exp, Tokens)) {
         Tokens.clear();
-        SplitRewritten(Exp, B->Signed, B->Work, Tokens);
+        SplitRewritten(Exp, Into.Signed, Into.Work, Tokens);
     }
-    ConvertTokens(Tokens, Output);
+    ConvertTokens(Tokens, Into.Operators, Into.Postfix);
 }
 
-void engine::ConvertTokens(const TokenList& Tokens, TStringStack& Output) {
+void engine::ConvertTokens(const TokenList& Tokens, TokenList& Operators, TokenList& Output) {
     const TManageFun& Funs = Registry();
-    const Reused<OperatorBuffers> B;
-    TStringStack& Operators = B->Operators;
-    Empty(Operators);
-    Empty(Output);
-    for (const auto& [T, Kind] : Tokens) {
-        switch (Kind) {
+    Operators.clear();
+    Output.clear();
+    // The stack's texts are compared with "(" only, which is exactly the token of kind Open.
+    // Reading below the bottom gives "NONE", whose entry is asked only when it is there.
+    const auto OpenOnTop = [&] {
+        return !Operators.empty() && Operators.back().Kind == TokenKind::Open;
+    };
+    const auto SecondIsFun = [&] {
+        return Operators.size() < 2 ? IsFunAt(Funs, Funs.Find("NONE"))
+                                    : IsFunAt(Funs, Operators[Operators.size() - 2].Entry);
+    };
+    const auto Pri = [&](const Token& T) {
+        if (T.Entry < 0) throw FunError(UnknownSymbol);
+        return Funs.FPri[static_cast<std::size_t>(T.Entry)];
+    };
+    const auto MoveTop = [&] {
+        Output.push_back(Operators.back());
+        Operators.pop_back();
+    };
+    for (const Token& T : Tokens) {
+        switch (T.Kind) {
         case TokenKind::Number:
-            Output.Push(T);
+            Output.push_back(T);
             break;
         case TokenKind::Open:
-            Operators.Push(T);
+            Operators.push_back(T);
             break;
         case TokenKind::Close:
             // A function name under the "(" stays and follows its arguments later.
-            while (Operators.FCount > 0 && Operators.Peek() != "(") Output.Push(Operators.Pop());
-            if (Operators.Peek() == "(") Operators.Pop();
+            while (!Operators.empty() && !OpenOnTop()) MoveTop();
+            if (OpenOnTop()) Operators.pop_back();
             break;
         case TokenKind::Comma:
             // The finished part of the current argument goes out; the function's "(" and
             // name stay waiting.
-            while (!(Operators.Peek() == "(" && Funs.IsFun(Operators.PeekSecond())) &&
-                   Operators.FCount > 1)
-                Output.Push(Operators.Pop());
+            while (!(OpenOnTop() && SecondIsFun()) && Operators.size() > 1) MoveTop();
             break;
         case TokenKind::Function:
-            Operators.Push(T);
+            Operators.push_back(T);
             break;
         case TokenKind::Other:
             // Equal priority pops too, so every operator is left-associative, "^" included.
             // The arriving token's priority is asked first, and only against a waiting
             // operator, so a lone unknown name reaches the output unasked.
-            if (Operators.FCount > 0 && Operators.Peek() != "(") {
-                const int Arriving = Funs.GetPri(T);
+            if (!Operators.empty() && !OpenOnTop()) {
+                const int Arriving = Pri(T);
                 do {
-                    if (Arriving > Funs.GetPri(Operators.Peek())) break;
-                    Output.Push(Operators.Pop());
-                } while (Operators.FCount > 0 && Operators.Peek() != "(");
+                    if (Arriving > Pri(Operators.back())) break;
+                    MoveTop();
+                } while (!Operators.empty() && !OpenOnTop());
             }
-            Operators.Push(T);
+            Operators.push_back(T);
             break;
         }
     }
-    while (Operators.FCount > 0) Output.Push(Operators.Pop());
+    while (!Operators.empty()) MoveTop();
 }
 
 void ExpToPostfix(std::string_view Exp, TStringList& Output) {
-    TStringStack Postfix;
-    engine::ConvertToPostfix(Exp, Postfix);
+    const Reused<Conversion> C;
+    engine::ConvertToPostfix(Exp, *C);
     Output.Clear();
-    for (int I = 0; I < Postfix.FCount; ++I) Output.Add(Postfix.FList[I]);
+    for (const Token& T : C->Postfix) Output.Add(T.Text);
 }

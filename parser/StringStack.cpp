@@ -1,5 +1,4 @@
 #include "EngineInternals.h"
-#include "NumberText.h"
 
 #include <algorithm>
 #include <cstring>
@@ -22,19 +21,4 @@ void TStringStack::PushGrowing(std::string_view S) {
     std::memcpy(Text.data() + Used, Copy.data(), Copy.size());
     FList.FEnds.push_back(End);
     ++FCount;
-}
-
-void engine::Empty(TStringStack& Stack) {
-    Stack.FList.FEnds.clear();
-    Stack.FCount = 0;
-}
-
-void engine::PushNumber(TStringStack& Stack, double Value) {
-    std::string& Text = Stack.FList.FText;
-    std::vector<std::size_t>& Ends = Stack.FList.FEnds;
-    const std::size_t Used = Ends.empty() ? 0 : Ends.back();
-    if (Text.size() - Used < FloatTextMax)
-        Text.resize(std::max(Used + FloatTextMax, 2 * Text.size()));
-    Ends.push_back(Used + FloatToText(Value, Text.data() + Used));
-    ++Stack.FCount;
 }

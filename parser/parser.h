@@ -25,18 +25,6 @@ public:
     using Exception::Exception;
 };
 
-class TStringStack;
-class TStackLines;
-namespace engine {
-// Empties a stack for the engine's reuse of its buffers; callers of the stack have no such
-// operation.
-void Empty(TStringStack& Stack);
-// Pushes the number text of Value, written in place by the number formatter.
-void PushNumber(TStringStack& Stack, double Value);
-// The evaluation finds each symbol in the registry once for its operand count and entry point.
-double Evaluate(const TStackLines& Postfix);
-} // namespace engine
-
 // The elements of a stack, bottom first, kept end to end in one buffer: pushing a text costs
 // no allocation of its own, and a stack that is used again keeps its buffer.
 class TStackLines {
@@ -53,8 +41,6 @@ public:
 
 private:
     friend class TStringStack;
-    friend void engine::Empty(TStringStack& Stack);
-    friend void engine::PushNumber(TStringStack& Stack, double Value);
 
     std::string FText;              // the elements end to end; in use up to FEnds.back()
     std::vector<std::size_t> FEnds; // where each element ends in FText
@@ -127,6 +113,16 @@ public:
     int GetArgCount(std::string_view Symbol) const;
     const std::string& GetProcName(std::string_view Symbol) const;
 
+    // Index of the first entry holding the symbol, or -1: what each look-up above asks first.
+    int Find(std::string_view Symbol) const {
+        if (Symbol.size() == 1) return FSingle[Folded(Symbol[0])];
+        return FindLong(Symbol);
+    }
+
+    // A number that no other registry of the process has had: what is worked out from a
+    // registry and kept is known by it.
+    std::uint64_t Serial() const { return FSerial; }
+
     int FCount = 0;
     std::unique_ptr<bool[]> FIsFun;
     std::vector<int> FArgCount;
@@ -136,13 +132,6 @@ public:
     std::vector<int> FPri;
 
 private:
-    friend double engine::Evaluate(const TStackLines& Postfix);
-
-    // Index of the first entry holding the symbol, or -1.
-    int Find(std::string_view Symbol) const {
-        if (Symbol.size() == 1) return FSingle[Folded(Symbol[0])];
-        return FindLong(Symbol);
-    }
     int FindLong(std::string_view Symbol) const;
     void BuildIndex();
     static unsigned char Folded(char C) {
@@ -165,6 +154,7 @@ private:
     std::vector<Slot> FSlots;
     std::vector<std::string> FKeys;
     unsigned FMask = 0;
+    std::uint64_t FSerial = 0;
 };
 
 // The registry and the loaded function library; set once by start-up, never released.

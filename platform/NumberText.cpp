@@ -1042,6 +1042,24 @@ double StrToDouble(std::string_view S) {
     return HeldAsDouble(ReadDeclined(S));
 }
 
+bool HeldNumberText(double Value, double& Held) {
+    if (!std::isfinite(Value)) return false;
+    if (Value == 0) {
+        Held = 0.0; // written "0", whatever its sign
+        return true;
+    }
+    // The digits and exponent that FloatToText writes, read back as StrToDouble reads them:
+    // the value of the text is Digits * 10^(Exponent - 14), whatever the notation.
+    const Rounded R = RoundDecimal(std::fabs(Value));
+    const int Power = R.Exponent - 14;
+    if (Power < WidePowMin || Power > WidePowMax) return false;
+    const bool Negative = std::signbit(Value);
+    if (QuickDouble(R.Digits, Power, Negative, Held)) return true;
+    Reading Read;
+    Read.Negative = Negative;
+    return RoundProduct(R.Digits, Power, Read) && DoubleOf(Read, Held);
+}
+
 int StrToInt(std::string_view S) {
     std::size_t I = 0;
     const std::size_t N = S.size();

@@ -21,6 +21,12 @@ long double StrToFloatDef(std::string_view S, long double Default);
 // StrToFloat, then held as a double: raises EOverflow when the value exceeds the double range.
 double StrToDouble(std::string_view S);
 
+// StrToDouble(FloatToStr(Value)) without the text: the value that a result held as number
+// text reads back as. False, leaving Held alone, where the text has to be made and read after
+// all: an infinity or NaN, whose text is no number, and the magnitudes next to the limits of the
+// double range, whose text may read back as an overflow or a denormal.
+bool HeldNumberText(double Value, double& Held);
+
 // A decimal integer of 32 bits, blanks around it allowed; raises EConvertError otherwise.
 int StrToInt(std::string_view S);
 

@@ -278,6 +278,49 @@ TEST_F(EntryPoints, NoFaultStaysPendingAfterAFault) {
     (void)Inf;
     ASSERT_NE(std::fetestexcept(FE_DIVBYZERO), 0);
     EXPECT_EQ(Add(2, 2), 4);
+    // Nor on a computation that faults in its turn.
+    const auto Multiply = Library.Bind<KelvaneLibrary::Binary>("M003");
+    (void)(1.0 / Zero);
+    ASSERT_NE(std::fetestexcept(FE_DIVBYZERO), 0);
+    EXPECT_THROW(Multiply(1e300, 1e300), EOverflow);
+    EXPECT_EQ(std::fetestexcept(fpu::FaultFlags), 0);
+}
+
+// Operands that are no finite number, which the engine never passes but another caller of the
+// library may: a fault is raised even where the result would look like a number.
+TEST_F(EntryPoints, NonFiniteOperandsRaiseTheirFaultOrGiveTheirResult) {
+    constexpr double Inf = std::numeric_limits<double>::infinity();
+    constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* EntryPoint;
+        double A;
+        double B;
+        Outcome Expected;
+        double Value = 0;
+    };
+    const Case Cases[] = {
+        {"M013", Inf, 0, Outcome::InvalidOp}, // inf * 0, though its truth value is a number
+        {"M003", Inf, 0, Outcome::InvalidOp},   {"M001", Inf, -Inf, Outcome::InvalidOp},
+        {"M004", Inf, Inf, Outcome::InvalidOp}, {"M004", 1, Inf, Outcome::Value, 0},
+        {"M034", -Inf, 0, Outcome::Value, 0},   {"M032", Inf, 0, Outcome::Value, Pi / 2},
+        {"M021", -Inf, 0, Outcome::Value, Inf}, {"M001", Inf, 1, Outcome::Value, Inf},
+        {"M001", NaN, 1, Outcome::Value, NaN},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(::testing::Message() << C.EntryPoint << "(" << C.A << ", " << C.B << ")");
+        const Row R{C.EntryPoint, C.A, C.B, C.Expected};
+        try {
+            const double Result = Call(R);
+            ASSERT_EQ(C.Expected, Outcome::Value) << "got the value " << Result;
+            if (std::isnan(C.Value))
+                EXPECT_TRUE(std::isnan(Result));
+            else
+                EXPECT_EQ(Result, C.Value);
+        } catch (const Exception& E) {
+            EXPECT_EQ(std::type_index(typeid(E)), ClassOf(C.Expected)) << typeid(E).name();
+        }
+        EXPECT_EQ(std::fetestexcept(fpu::FaultFlags), 0) << "a fault flag was left pending";
+    }
 }
 
 TEST_F(EntryPoints, ResultsAreRoundedOnceFromExtendedPrecision) {

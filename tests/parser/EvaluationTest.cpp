@@ -140,6 +140,32 @@ TStringList CustomList() {
     return List;
 }
 
+// A curve asks for the same expression at every column, so the rewrite is kept from one call
+// to the next: it must follow every change of the expression and of the registry (whose
+// functions decide where a "*" goes), and a rewrite that failed must fail again.
+TEST_F(Evaluation, ReplaceXFollowsTheExpressionAndTheRegistry) {
+    EXPECT_EQ(ReplaceX("2X+3", 1), "2*(1)+3");
+    EXPECT_EQ(ReplaceX("2X+3", -2), "2*(-2)+3");
+    EXPECT_EQ(ReplaceX("X2+3", 1), "(1)*2+3");
+    for (int Round = 0; Round < 2; ++Round)
+        EXPECT_EQ(Attempt([] { return ReplaceX("2X#", 1); }),
+                  Failed("FunError", "字符不合法......"));
+    for (int Round = 0; Round < 2; ++Round)
+        EXPECT_EQ(Attempt([] { return ReplaceX(" ", 1); }).Kind, "EStringListError");
+    EXPECT_EQ(ReplaceX("X2+3", 4), "(4)*2+3");
+
+    EXPECT_EQ(ReplaceX("2zero(X)", 1), "2zero((1))");
+    TStringList PlusOnly;
+    for (const char* Line : {"-----------------", "+", "F", "2", "M001", "", "1"})
+        PlusOnly.Add(Line);
+    // Registries one after the other, most likely at the same address.
+    for (const bool ZeroIsAFunction : {true, false, true}) {
+        ScopedRegistry Custom(ZeroIsAFunction ? CustomList() : PlusOnly);
+        EXPECT_EQ(ReplaceX("2zero(X)", 1), ZeroIsAFunction ? "2*zero((1))" : "2zero((1))");
+    }
+    EXPECT_EQ(ReplaceX("2zero(X)", 1), "2zero((1))");
+}
+
 TEST_F(Evaluation, AnOperandCountWithoutSlotsIsReportedAndPushesNothing) {
     ScopedRegistry Custom(CustomList());
     struct Row {

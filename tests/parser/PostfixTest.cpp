@@ -89,15 +89,18 @@ TEST_F(Postfix, OrdersOperandsBeforeTheirOperatorsByPriority) {
 // The tokens as "text:kind", for readable failures.
 std::vector<std::string> Described(const engine::TokenList& Tokens) {
     std::vector<std::string> Result;
-    for (const auto& [Text, Kind] : Tokens)
-        Result.push_back(std::string(Text) + ':' + std::to_string(static_cast<int>(Kind)));
+    for (const auto& [Text, Kind, Entry] : Tokens)
+        Result.push_back(std::string(Text) + ':' + std::to_string(static_cast<int>(Kind)) + ':' +
+                         std::to_string(Entry));
     return Result;
 }
 
 std::vector<std::string> PostfixOf(const engine::TokenList& Tokens) {
-    TStringStack Output;
-    engine::ConvertTokens(Tokens, Output);
-    return Output.FList.Lines();
+    engine::TokenList Operators, Output;
+    engine::ConvertTokens(Tokens, Operators, Output);
+    std::vector<std::string> Lines;
+    for (const engine::Token& T : Output) Lines.emplace_back(T.Text);
+    return Lines;
 }
 
 // The conversion skips the second rewrite and the second tokenizing when the rewrite would give

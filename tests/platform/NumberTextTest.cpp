@@ -589,6 +589,65 @@ TEST_P(NumberText, FloatToTextOfAMillionDoublesMatchesTheCLibrary) {
     EXPECT_EQ(RoundTrip.Total(), 0);
 }
 
+// The value a result held as number text reads back as, without the text: the same double as
+// the text read back, bit for bit, wherever it answers; and it answers for every magnitude that
+// results have in practice, declining only where the text has to be made after all.
+TEST_P(NumberText, HeldNumberTextIsTheTextReadBack) {
+    std::mt19937_64 Rng(314159);
+    Mismatches Value, Declined;
+    const auto Check = [&](double X) {
+        double Held = 12345;
+        const bool Answered = HeldNumberText(X, Held);
+        const std::string Text = FloatToStr(X);
+        double Back = 0;
+        bool Reads = true;
+        try {
+            Back = StrToDouble(Text);
+        } catch (const Exception&) {
+            Reads = false;
+        }
+        if (Answered && (!Reads || std::memcmp(&Held, &Back, sizeof Held) != 0))
+            Value.Report([&] { return Text + ": held as " + FloatToStr(Held); });
+        if (!Answered && Held != 12345)
+            Value.Report([&] { return Text + ": declined but changed the result"; });
+        const double Mag = std::fabs(X);
+        if (!Answered && (X == 0 || (Mag > 1e-300 && Mag < 1e300)))
+            Declined.Report([&] { return Text + ": declined"; });
+    };
+    for (int I = 0; I < 1000000; ++I) Check(RandomDouble(Rng));
+    const double Edges[] = {0.0,
+                            -0.0,
+                            1.0 / 3,
+                            -2.0 / 3,
+                            0.1 + 0.2,
+                            1e15,
+                            999999999999999.5,
+                            1e-5,
+                            std::numeric_limits<double>::max(),
+                            -std::numeric_limits<double>::max(),
+                            1.7976931348623e308,
+                            std::numeric_limits<double>::min(),
+                            std::numeric_limits<double>::denorm_min(),
+                            1e-310,
+                            std::numeric_limits<double>::infinity(),
+                            -std::numeric_limits<double>::infinity(),
+                            std::numeric_limits<double>::quiet_NaN()};
+    for (const double X : Edges) Check(X);
+    EXPECT_EQ(Value.Total(), 0);
+    EXPECT_EQ(Declined.Total(), 0);
+
+    // A text that is no number, or that exceeds the double range when read, is left to the
+    // text itself: reading it must fail where the evaluation reads it, not here.
+    double Held = 0;
+    EXPECT_FALSE(HeldNumberText(std::numeric_limits<double>::infinity(), Held));
+    EXPECT_FALSE(HeldNumberText(std::numeric_limits<double>::quiet_NaN(), Held));
+    EXPECT_FALSE(HeldNumberText(std::numeric_limits<double>::max(), Held));
+    ASSERT_TRUE(HeldNumberText(-0.0, Held));
+    EXPECT_FALSE(std::signbit(Held));
+    ASSERT_TRUE(HeldNumberText(0.9999999999999994, Held));
+    EXPECT_EQ(Held, StrToDouble("0.999999999999999"));
+}
+
 TEST_P(NumberText, FloatToTextOfLongDoublesMatchesTheCLibrary) {
     std::mt19937_64 Rng(7);
     Mismatches Text;
