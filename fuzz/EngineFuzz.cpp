@@ -106,6 +106,29 @@ void CheckShortcut(std::string_view Exp) {
     Require(Split && Work == Signed && Quick == Long);
 }
 
+// Along a curve the engine keeps what it made of the first text of each kind of value: every
+// column must end as its text ends on its own.
+void CheckCurve(std::string_view Exp, double X) {
+    const double Xs[] = {X, -X, X * 3 + 1, -(X * 3 + 1), 0, X};
+    std::vector<std::string> Texts;
+    std::vector<Ending> Along;
+    const auto Value = [](const std::string& Text) {
+        return EndingOf([&] { return std::vector<std::string>{FloatToStr(CalcExp(Text))}; });
+    };
+    for (const double Column : Xs) {
+        try {
+            Texts.push_back(ReplaceX(Exp, Column));
+        } catch (const Exception&) {
+            return;
+        }
+        Along.push_back(Value(Texts.back()));
+    }
+    for (std::size_t I = 0; I < Texts.size(); ++I) {
+        (void)ReplaceX("0", 0); // the text is then no longer the one made last
+        Require(Value(Texts[I]) == Along[I]);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
@@ -126,6 +149,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         // What the evaluation receives holds no variable, no blank and no other bracket.
         Require(Replaced.find_first_of("X []{}") == std::string::npos);
         CheckShortcut(Replaced);
+        CheckCurve(Exp, X);
         (void)CalcExp(Replaced);
     } catch (const FunError&) {
     } catch (const Exception&) {

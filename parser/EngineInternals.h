@@ -274,6 +274,11 @@ struct Conversion {
 // Into.Postfix when an exception leaves.
 void ConvertToPostfix(std::string_view Exp, Conversion& Into);
 
+// ExpToPostfix into Into.Postfix for the text that ReplaceX made last, from what is kept of
+// the first text of its kind; false, with Into in any state, for any other text. Raises what
+// the conversion of the text raises.
+bool ConvertKept(std::string_view Text, Conversion& Into);
+
 // The value of a postfix list, computed through the library: the second half of CalcExp.
 double Evaluate(const TokenList& Postfix);
 

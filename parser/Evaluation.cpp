@@ -2,8 +2,6 @@
 #include "Messages.h"
 #include "NumberText.h"
 
-#include <algorithm>
-#include <cstdint>
 #include <deque>
 #include <string>
 #include <vector>
@@ -54,7 +52,7 @@ struct ValueBuffers {
 
 double CalcExp(std::string_view Exp) {
     const engine::Reused<engine::Conversion> C;
-    engine::ConvertToPostfix(Exp, *C);
+    if (!engine::ConvertKept(Exp, *C)) engine::ConvertToPostfix(Exp, *C);
     return engine::Evaluate(C->Postfix);
 }
 
@@ -102,47 +100,4 @@ double engine::Evaluate(const TokenList& Postfix) {
         Values.push_back(Pushed);
     }
     return PopValue();
-}
-
-namespace {
-
-// The rewrite of the last expression given to ReplaceX, with the places of its X: a curve asks
-// for the same expression at every column, and only the value changes. The rewrite depends on
-// the expression and on which names the registry holds as functions, so it is known by both.
-struct RewrittenExpression {
-    std::string Exp;
-    std::uint64_t Registry = 0; // the registry's serial; 0 while nothing valid is kept
-    std::string Pieces;
-    std::vector<std::size_t> Slots;
-};
-
-} // namespace
-
-std::string ReplaceX(std::string_view Exp, double X) {
-    const TManageFun& Funs = engine::Registry();
-    thread_local RewrittenExpression Kept;
-    if (Kept.Registry != Funs.Serial() || Kept.Exp != Exp) {
-        // A rewrite that raises keeps nothing, and raises again the next time.
-        Kept.Registry = 0;
-        engine::WriteMulSignsWithSlots(Exp, Kept.Pieces, Kept.Slots);
-        Kept.Exp.assign(Exp);
-        Kept.Registry = Funs.Serial();
-    }
-
-    // In parentheses, a negative value becomes a subtraction from 0 at the sign fix-up.
-    char Value[PlainTextMax + 2];
-    Value[0] = '(';
-    const std::size_t Length = FloatToPlainText(X, Value + 1) + 2;
-    Value[Length - 1] = ')';
-
-    std::string Result(Kept.Pieces.size() + Kept.Slots.size() * Length, '\0');
-    char* Out = Result.data();
-    std::size_t From = 0;
-    for (const std::size_t Slot : Kept.Slots) {
-        Out = std::copy(Kept.Pieces.data() + From, Kept.Pieces.data() + Slot, Out);
-        Out = std::copy(Value, Value + Length, Out);
-        From = Slot;
-    }
-    std::copy(Kept.Pieces.data() + From, Kept.Pieces.data() + Kept.Pieces.size(), Out);
-    return Result;
 }

@@ -166,6 +166,42 @@ TEST_F(Evaluation, ReplaceXFollowsTheExpressionAndTheRegistry) {
     EXPECT_EQ(ReplaceX("2zero(X)", 1), "2zero((1))");
 }
 
+// Along a curve only the value of X changes, and the engine keeps what it made of the first
+// text of each kind of value: every column must give what its text gives on its own.
+TEST_F(Evaluation, EveryColumnOfACurveGivesWhatItsTextGivesAlone) {
+    const char* Curves[] = {
+        "2X+3",
+        "sin(X)^2+cos(X)",
+        "X^3-3X+2",
+        "sqrt(abs(X))*ln(X+20)+max(X,2)",
+        "1/X",
+        "-X",
+        "X",
+        "(X)(X)-X mod 3",
+        "5",
+        "ln(X)",
+        "foo(X)",
+        "X+1foo", // faults, then unknown names
+        "max(X,X*X,X)",
+        "X,X",
+        "-(X)^2",
+        "2^-X",
+    };
+    const double Xs[] = {-10, -5.04, -0.5, -0.00004, 0, 0.04, 1, 2.5, 123.456, 1e15, -1e-7, 7};
+    for (const char* Exp : Curves) {
+        std::vector<std::string> Texts;
+        std::vector<Outcome> Along;
+        for (const double X : Xs) {
+            Texts.push_back(ReplaceX(Exp, X));
+            Along.push_back(Calc(Texts.back()));
+        }
+        for (std::size_t I = 0; I < Texts.size(); ++I) {
+            ReplaceX("0", 0); // the text is then no longer the one made last
+            EXPECT_EQ(Calc(Texts[I]), Along[I]) << Exp << " at " << Xs[I];
+        }
+    }
+}
+
 TEST_F(Evaluation, AnOperandCountWithoutSlotsIsReportedAndPushesNothing) {
     ScopedRegistry Custom(CustomList());
     struct Row {
