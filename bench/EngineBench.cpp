@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -77,8 +79,9 @@ void ConvertOnly(benchmark::State& State, const char* Exp) {
     CountPoints(State);
 }
 
-template <typename Formula>
-void Native(benchmark::State& State, Formula F) {
+// The formula is a template argument, so that it is called directly and inlined.
+template <double (*F)(double)>
+void Native(benchmark::State& State) {
     for (auto _ : State) {
         for (double X : FrameX()) {
             benchmark::DoNotOptimize(X);
@@ -121,28 +124,20 @@ void FromText(benchmark::State& State) {
     for (auto _ : State) benchmark::DoNotOptimize(StrToDouble("0.681638760023334"));
 }
 
-} // namespace
+// The four formulas, each measured through the engine, in its stages and natively.
+struct Formula {
+    const char* Name;
+    const char* Exp;
+    void (*Native)(benchmark::State&);
+};
+constexpr Formula Formulas[] = {
+    {"E1", "2X+3", Native<E1>},
+    {"E2", "sin(X)^2+cos(X)", Native<E2>},
+    {"E3", "X^3-3X+2", Native<E3>},
+    {"E4", "sqrt(abs(X))*ln(X+20)+max(X,2)", Native<E4>},
+};
 
-BENCHMARK_CAPTURE(Engine, E1, "2X+3");
-BENCHMARK_CAPTURE(EvaluateOnly, E1, "2X+3");
-BENCHMARK_CAPTURE(ReplaceOnly, E1, "2X+3");
-BENCHMARK_CAPTURE(ConvertOnly, E1, "2X+3");
-BENCHMARK_CAPTURE(Native, E1, E1);
-BENCHMARK_CAPTURE(Engine, E2, "sin(X)^2+cos(X)");
-BENCHMARK_CAPTURE(EvaluateOnly, E2, "sin(X)^2+cos(X)");
-BENCHMARK_CAPTURE(ReplaceOnly, E2, "sin(X)^2+cos(X)");
-BENCHMARK_CAPTURE(ConvertOnly, E2, "sin(X)^2+cos(X)");
-BENCHMARK_CAPTURE(Native, E2, E2);
-BENCHMARK_CAPTURE(Engine, E3, "X^3-3X+2");
-BENCHMARK_CAPTURE(EvaluateOnly, E3, "X^3-3X+2");
-BENCHMARK_CAPTURE(ReplaceOnly, E3, "X^3-3X+2");
-BENCHMARK_CAPTURE(ConvertOnly, E3, "X^3-3X+2");
-BENCHMARK_CAPTURE(Native, E3, E3);
-BENCHMARK_CAPTURE(Engine, E4, "sqrt(abs(X))*ln(X+20)+max(X,2)");
-BENCHMARK_CAPTURE(EvaluateOnly, E4, "sqrt(abs(X))*ln(X+20)+max(X,2)");
-BENCHMARK_CAPTURE(ReplaceOnly, E4, "sqrt(abs(X))*ln(X+20)+max(X,2)");
-BENCHMARK_CAPTURE(ConvertOnly, E4, "sqrt(abs(X))*ln(X+20)+max(X,2)");
-BENCHMARK_CAPTURE(Native, E4, E4);
+} // namespace
 
 BENCHMARK(LookUp);
 BENCHMARK_CAPTURE(EntryPoint, abs_M021, "M021");
@@ -150,4 +145,21 @@ BENCHMARK_CAPTURE(EntryPoint, sin_M023, "M023");
 BENCHMARK(ToText);
 BENCHMARK(FromText);
 
-BENCHMARK_MAIN();
+int main(int Argc, char** Argv) {
+    using Stage = void (*)(benchmark::State&, const char*);
+    const std::pair<const char*, Stage> Stages[] = {{"Engine", Engine},
+                                                    {"EvaluateOnly", EvaluateOnly},
+                                                    {"ReplaceOnly", ReplaceOnly},
+                                                    {"ConvertOnly", ConvertOnly}};
+    for (const Formula& F : Formulas) {
+        const std::string Name = F.Name;
+        for (const auto& [StageName, Run] : Stages)
+            benchmark::RegisterBenchmark((StageName + ("/" + Name)).c_str(), Run, F.Exp);
+        benchmark::RegisterBenchmark(("Native/" + Name).c_str(), F.Native);
+    }
+    benchmark::Initialize(&Argc, Argv);
+    if (benchmark::ReportUnrecognizedArguments(Argc, Argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

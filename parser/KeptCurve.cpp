@@ -7,6 +7,7 @@
 #include "NumberText.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace {
@@ -15,9 +16,10 @@ using namespace engine;
 
 // The postfix of the first text of one kind of value, with the places of the value's digits.
 struct KeptPostfix {
-    bool Tried = false;  // converted, or found to need the long way
-    bool Usable = false; // converted the short way, which a text of this kind always takes then
-    std::string Source;  // the text it was converted from, which the tokens view
+    // Converted the short way, which every text of this kind then takes; or found to need the
+    // long way, which every text of this kind takes then.
+    enum class State : unsigned char { Untried, Kept, LongWay } Status = State::Untried;
+    std::string Source; // the text it was converted from, which the tokens view
     TokenList Tokens;
     TokenList Operators;
     TokenList Postfix;
@@ -34,7 +36,7 @@ struct KeptCurve {
 
     // The last text made, and its value "(d)" or "(-d)": the digits d are where they differ.
     std::string Text;
-    bool Plain = false; // d holds digits and a point only, not the letters of INF or NAN
+    bool Plain = false; // X is finite: d holds digits and a point only, not INF or NAN
     bool Negative = false;
     std::size_t ValueLength = 0;
 
@@ -51,12 +53,6 @@ KeptCurve& Kept() {
     return Curve;
 }
 
-bool IsPlainDigits(std::string_view Digits) {
-    return !Digits.empty() && std::all_of(Digits.begin(), Digits.end(), [](char C) {
-        return (C >= '0' && C <= '9') || C == '.';
-    });
-}
-
 bool Within(std::string_view Part, std::string_view Whole) {
     const auto At = reinterpret_cast<std::uintptr_t>(Part.data());
     const auto Start = reinterpret_cast<std::uintptr_t>(Whole.data());
@@ -68,8 +64,7 @@ void Convert(KeptCurve& Curve, KeptPostfix& Kind) {
     Kind.Source = Curve.Text;
     Kind.Tokens.clear();
     if (!SplitUnchanged(Kind.Source, Kind.Tokens)) {
-        Kind.Tried = true;
-        Kind.Usable = false;
+        Kind.Status = KeptPostfix::State::LongWay;
         return;
     }
     // An exception leaves the kind untried: each text raises it again through the usual way.
@@ -87,8 +82,7 @@ void Convert(KeptCurve& Curve, KeptPostfix& Kind) {
             }
         }
     }
-    Kind.Tried = true;
-    Kind.Usable = true;
+    Kind.Status = KeptPostfix::State::Kept;
 }
 
 } // namespace
@@ -100,7 +94,7 @@ std::string ReplaceX(std::string_view Exp, double X) {
         // A rewrite that raises keeps nothing, and raises again the next time.
         Curve.Registry = 0;
         Curve.Text.clear();
-        for (KeptPostfix& Kind : Curve.Kinds) Kind.Tried = false;
+        for (KeptPostfix& Kind : Curve.Kinds) Kind.Status = KeptPostfix::State::Untried;
         engine::WriteMulSignsWithSlots(Exp, Curve.Pieces, Curve.Slots);
         Curve.Exp.assign(Exp);
         Curve.Registry = Funs.Serial();
@@ -125,8 +119,7 @@ std::string ReplaceX(std::string_view Exp, double X) {
     Curve.Text = Result;
     Curve.Negative = Value[1] == '-';
     Curve.ValueLength = Length;
-    Curve.Plain = IsPlainDigits(
-        std::string_view(Value, Length).substr(Curve.Negative ? 2 : 1, Curve.DigitsLength()));
+    Curve.Plain = std::isfinite(X);
     return Result;
 }
 
@@ -137,8 +130,8 @@ bool engine::ConvertKept(std::string_view Text, Conversion& Into) {
         Text != Curve.Text)
         return false;
     KeptPostfix& Kind = Curve.Kinds[Curve.Negative ? 1 : 0];
-    if (!Kind.Tried) Convert(Curve, Kind);
-    if (!Kind.Usable) return false;
+    if (Kind.Status == KeptPostfix::State::Untried) Convert(Curve, Kind);
+    if (Kind.Status != KeptPostfix::State::Kept) return false;
 
     // The tokens go over to the caller's buffers, which an evaluation nested in a message box
     // leaves alone: what they view of the kept text is copied, and the value's digits are

@@ -1,7 +1,5 @@
 #include "EngineInternals.h"
 
-#include <utility>
-
 namespace {
 
 using namespace engine;

@@ -985,6 +985,19 @@ bool InTable(const Decimal& D) { return D.Exponent >= WidePowMin && D.Exponent <
     return true;
 }
 
+// The double of Mantissa (not zero) * 10^Power read through the long double, as the engine
+// holds it, where the table settles it: false for a power beyond the table, a rounding in doubt
+// and outside the normal double range.
+[[gnu::always_inline]] inline bool TableDouble(std::uint64_t Mantissa, std::ptrdiff_t Power,
+                                               bool Negative, double& Value) {
+    if (Power < WidePowMin || Power > WidePowMax) return false;
+    const auto P = static_cast<int>(Power);
+    if (QuickDouble(Mantissa, P, Negative, Value)) return true;
+    Reading R;
+    R.Negative = Negative;
+    return RoundProduct(Mantissa, P, R) && DoubleOf(R, Value);
+}
+
 // A long double as the double the engine holds, or EOverflow.
 double HeldAsDouble(long double Held) {
     if (std::fabs(Held) >= DoubleOverflow) throw EOverflow();
@@ -1027,17 +1040,8 @@ double StrToDouble(std::string_view S) {
             return D.Negative ? -Whole : Whole;
         }
         if (D.Mantissa == 0) return D.Negative ? -0.0 : 0.0;
-        if (InTable(D)) {
-            const auto Power = static_cast<int>(D.Exponent);
-            double Value = 0;
-            if (QuickDouble(D.Mantissa, Power, D.Negative, Value)) return Value;
-            Reading R;
-            R.Negative = D.Negative;
-            if (RoundProduct(D.Mantissa, Power, R)) {
-                if (DoubleOf(R, Value)) return Value;
-                return HeldAsDouble(LongDoubleOf(R));
-            }
-        }
+        double Value = 0;
+        if (TableDouble(D.Mantissa, D.Exponent, D.Negative, Value)) return Value;
     }
     return HeldAsDouble(ReadDeclined(S));
 }
@@ -1051,13 +1055,7 @@ bool HeldNumberText(double Value, double& Held) {
     // The digits and exponent that FloatToText writes, read back as StrToDouble reads them:
     // the value of the text is Digits * 10^(Exponent - 14), whatever the notation.
     const Rounded R = RoundDecimal(std::fabs(Value));
-    const int Power = R.Exponent - 14;
-    if (Power < WidePowMin || Power > WidePowMax) return false;
-    const bool Negative = std::signbit(Value);
-    if (QuickDouble(R.Digits, Power, Negative, Held)) return true;
-    Reading Read;
-    Read.Negative = Negative;
-    return RoundProduct(R.Digits, Power, Read) && DoubleOf(Read, Held);
+    return TableDouble(R.Digits, R.Exponent - 14, std::signbit(Value), Held);
 }
 
 int StrToInt(std::string_view S) {
