@@ -55,15 +55,7 @@ Values Evaluate(const TPaintM& Frame) {
     Values V(Curves.size());
     for (std::size_t I = 0; I < Curves.size(); ++I) {
         V[I].reserve(std::size_t(Frame.FWidth));
-        for (int C = 1; C <= Frame.FWidth; ++C) {
-            try {
-                V[I].push_back(CalcExp(ReplaceX(Curves[I], Frame.ColumnToX(C))));
-            } catch (const FunError&) {
-                throw;
-            } catch (...) {
-                V[I].push_back(std::nullopt);
-            }
-        }
+        for (int C = 1; C <= Frame.FWidth; ++C) V[I].push_back(ColumnValue(Curves[I], Frame, C));
     }
     return V;
 }
@@ -84,14 +76,8 @@ void EngineOneCurve(benchmark::State& State) {
     const char* Exp = Curves[std::size_t(State.range(0))];
     State.SetLabel(Exp);
     for (auto _ : State) {
-        for (int C = 1; C <= P.Frame.FWidth; ++C) {
-            try {
-                benchmark::DoNotOptimize(CalcExp(ReplaceX(Exp, P.Frame.ColumnToX(C))));
-            } catch (const FunError&) {
-                throw;
-            } catch (...) {
-            }
-        }
+        for (int C = 1; C <= P.Frame.FWidth; ++C)
+            benchmark::DoNotOptimize(ColumnValue(Exp, P.Frame, C));
     }
 }
 
@@ -103,7 +89,6 @@ void OutsideTheEngine(benchmark::State& State) {
     for (auto _ : State) {
         ClearImage(P.Image);
         for (std::size_t I = 0; I < V.size(); ++I) {
-            P.Frame.FLineWidth = 3;
             Canvas.Pen = TPen{Colours[I], 3};
             bool PenUp = true;
             for (int C = 1; C <= P.Frame.FWidth; ++C) {

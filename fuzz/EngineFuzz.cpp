@@ -151,8 +151,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         CheckShortcut(Replaced);
         CheckCurve(Exp, X);
         (void)CalcExp(Replaced);
-    } catch (const FunError&) {
     } catch (const Exception&) {
+        // A FunError, or any other exception of the engine: both are endings.
     }
     return 0;
 }

@@ -8,16 +8,15 @@ namespace {
 
 // The spacing of the graduations as a power of ten, from the X span alone: the largest power
 // with span × k ≤ 20 for a span below 20, ten times the first power that brings span × k below
-// 20 for a span above 20. k is held as a double after every step; the span is formed anew from
-// the fields at every test.
+// 20 for a span above 20. k is held as a double after every step; the span stays extended.
 double GraduationScale(const TPaintM& PaintM) {
-    auto Span = [&] { return Ext(PaintM.FXMax) - Ext(PaintM.FXMin); };
+    const Ext Span = Ext(PaintM.FXMax) - Ext(PaintM.FXMin);
     double K = 1;
-    if (Span() < 20) {
-        while (Span() * K <= 20) K = static_cast<double>(10 * Ext(K));
+    if (Span < 20) {
+        while (Span * K <= 20) K = static_cast<double>(10 * Ext(K));
         K = static_cast<double>(Ext(K) / 10);
-    } else if (Span() > 20) {
-        while (Span() * K >= 20) K = static_cast<double>(0.1L * K);
+    } else if (Span > 20) {
+        while (Span * K >= 20) K = static_cast<double>(0.1L * K);
         K = static_cast<double>(Ext(K) / 0.1L);
     }
     return K;
@@ -29,7 +28,7 @@ void ForEachGraduation(double Lo, double Hi, double K, Mark&& Draw) {
     const auto First = RoundCounter(Ext(Lo) * K);
     const auto End = RoundCounter(Ext(Hi) * K);
     if (!First || !End) return;
-    for (std::int64_t J = *First; J <= *End - 1; ++J) Draw(Ext(J) / K);
+    for (std::int64_t J = *First; J < *End; ++J) Draw(Ext(J) / K);
 }
 
 } // namespace

@@ -4,12 +4,9 @@
 #include <optional>
 #include <string>
 
-namespace {
-
-// The value of one column, or nothing when the column is to be skipped. Only the computation
-// is guarded: an expression error ends the whole drawing, any other failure (an arithmetic
-// fault of the library, a number text that cannot be read, a result beyond the double range)
-// only this column.
+// Only the computation is guarded: an expression error ends the whole drawing, any other failure
+// (an arithmetic fault of the library, a number text that cannot be read, a result beyond the
+// double range) only this column.
 std::optional<double> ColumnValue(std::string_view Exp, const TPaintM& PaintM, int Column) {
     try {
         const double X = PaintM.ColumnToX(Column);
@@ -21,8 +18,6 @@ std::optional<double> ColumnValue(std::string_view Exp, const TPaintM& PaintM, i
         return std::nullopt;
     }
 }
-
-} // namespace
 
 void DrawFunDots(std::string_view Exp, TImage& Image, const TPaintM& PaintM) {
     const int N = Image.Width();

@@ -9,7 +9,6 @@ void TDrawQuorvel::AddFun(const TCurveRec& R) {
     if (I == -1) {
         FFuns.push_back(R);
         FKeys.Add(std::move(Key));
-        ++FCount;
     } else {
         FFuns[static_cast<std::size_t>(I)] = R;
     }
@@ -20,12 +19,10 @@ void TDrawQuorvel::DeleteFun(std::string_view S) {
     if (I == -1) return;
     FKeys.Delete(I);
     FFuns.erase(FFuns.begin() + I);
-    --FCount;
 }
 
 void TDrawQuorvel::ClearAll() {
     ClearImage(FImage);
-    FCount = 0;
     FKeys.Clear();
     FFuns.clear();
 }

@@ -11,6 +11,7 @@
 #include "Strings.h"
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -70,6 +71,10 @@ void DrawAxis(TImage& Image, const TPaintM& PaintM);
 void DrawFunDots(std::string_view Exp, TImage& Image, const TPaintM& PaintM);
 void DrawFunLines(std::string_view Exp, TImage& Image, const TPaintM& PaintM);
 
+// The value of the expression at one column, as both routines compute it: nothing for a column
+// to be skipped; a FunError passes on.
+std::optional<double> ColumnValue(std::string_view Exp, const TPaintM& PaintM, int Column);
+
 // One plotted curve.
 struct TCurveRec {
     TColor Color = clBlack;
@@ -98,13 +103,13 @@ public:
     // and the axes are not drawn, and the list stays as it was.
     void DrawAll();
 
-    int Count() const { return FCount; }
+    // The number of curves: the length of the record list, which always equals that of the keys.
+    int Count() const { return static_cast<int>(FFuns.size()); }
     const std::vector<TCurveRec>& Funs() const { return FFuns; }
 
 private:
     TImage& FImage;
     TPaintM& FPaintM;
-    int FCount = 0;
     std::vector<TCurveRec> FFuns;
     TStringList FKeys;
 

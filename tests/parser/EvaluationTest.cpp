@@ -7,8 +7,6 @@
 
 namespace {
 
-const std::string TooManyOperands = "函数元个数超过要求值......";
-
 Outcome Value(double V) { return {"value", FloatToStr(V)}; }
 
 // The value of the expression at X, as the plotter and the value command compute it.
@@ -133,10 +131,7 @@ TStringList CustomList() {
         {"gone", "T", "1", "M040", "", "3"}, {"lower", "T", "1", "m019", "", "3"},
         {"root", "T", "1", "M019", "", "3"},
     };
-    for (const auto& Record : Records) {
-        List.Add("-----------------");
-        for (const char* Field : Record) List.Add(Field);
-    }
+    for (const auto& Record : Records) AddRecord(List, Record);
     return List;
 }
 
@@ -148,16 +143,14 @@ TEST_F(Evaluation, ReplaceXFollowsTheExpressionAndTheRegistry) {
     EXPECT_EQ(ReplaceX("2X+3", -2), "2*(-2)+3");
     EXPECT_EQ(ReplaceX("X2+3", 1), "(1)*2+3");
     for (int Round = 0; Round < 2; ++Round)
-        EXPECT_EQ(Attempt([] { return ReplaceX("2X#", 1); }),
-                  Failed("FunError", "字符不合法......"));
+        EXPECT_EQ(Attempt([] { return ReplaceX("2X#", 1); }), Failed("FunError", IllegalCharacter));
     for (int Round = 0; Round < 2; ++Round)
         EXPECT_EQ(Attempt([] { return ReplaceX(" ", 1); }).Kind, "EStringListError");
     EXPECT_EQ(ReplaceX("X2+3", 4), "(4)*2+3");
 
     EXPECT_EQ(ReplaceX("2zero(X)", 1), "2zero((1))");
     TStringList PlusOnly;
-    for (const char* Line : {"-----------------", "+", "F", "2", "M001", "", "1"})
-        PlusOnly.Add(Line);
+    AddRecord(PlusOnly, {"+", "F", "2", "M001", "", "1"});
     // Registries one after the other, most likely at the same address.
     for (const bool ZeroIsAFunction : {true, false, true}) {
         ScopedRegistry Custom(ZeroIsAFunction ? CustomList() : PlusOnly);

@@ -10,18 +10,7 @@ namespace {
 
 TStringList LibraryList() {
     SetUpEngine();
-    const auto GetFunList =
-        reinterpret_cast<void (*)(TStrings*)>(GetProcAddress(LibHandle, "GetFunList"));
-    TStringList List;
-    GetFunList(&List);
-    return List;
-}
-
-// One record of seven lines, its separator first.
-void AddRecord(TStringList& List, std::initializer_list<const char*> Fields,
-               const char* Separator = "-----------------") {
-    List.Add(Separator);
-    for (const char* Field : Fields) List.Add(Field);
+    return LibraryFunList(LibHandle);
 }
 
 class LibraryRegistry : public ::testing::Test {
@@ -127,8 +116,7 @@ TEST(RegistryConstruction, RefusesACountOrPriorityThatIsNoInteger) {
                                std::vector<const char*>{"one", "T", "1.0", "M001", "", "3"},
                                std::vector<const char*>{"one", "T", "1", "M001", "", ""}}) {
         TStringList List;
-        List.Add("-----------------");
-        for (const char* F : Fields) List.Add(F);
+        AddRecord(List, Fields);
         EXPECT_THROW(TManageFun{List}, EConvertError) << Fields[2] << " / " << Fields[5];
     }
 }

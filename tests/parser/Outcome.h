@@ -71,4 +71,5 @@ inline std::vector<std::string> Words(const std::string& Text) {
 }
 
 inline const std::string IllegalCharacter = "字符不合法......";
+inline const std::string TooManyOperands = "函数元个数超过要求值......";
 inline const std::string UnknownSymbol = "字符或表达式有误......";

@@ -161,10 +161,7 @@ TEST_F(Postfix, LeavesTheShortWayWhenACommaOrClosingBracketIsAFunction) {
         {",", "T", "1", "M021", "", "3"},
         {")", "T", "1", "M021", "", "3"},
     };
-    for (const auto& Record : Records) {
-        List.Add("-----------------");
-        for (const char* Field : Record) List.Add(Field);
-    }
+    for (const auto& Record : Records) AddRecord(List, Record);
     ScopedRegistry Custom(List);
     const struct {
         const char* Input;

@@ -43,7 +43,10 @@ protected:
     // XCount of them along the X axis.
     AxisDrawing Parse(std::size_t XCount) const {
         AxisDrawing D;
-        EXPECT_GE(Calls.size(), 13u);
+        if (Calls.size() < 13) {
+            ADD_FAILURE() << "only " << Calls.size() << " calls";
+            return D;
+        }
         EXPECT_EQ((Calls.size() - 13) % 2, 0u);
         D.Axes.assign(Calls.begin(), Calls.begin() + 13);
         for (std::size_t I = 13; I + 1 < Calls.size(); I += 2) {

@@ -27,11 +27,6 @@ protected:
     void SetUp() override { SetUpEngine(); }
 
     std::vector<std::string> Keys() const { return List.FExpList.Lines(); }
-    std::vector<TColor> Colors() const {
-        std::vector<TColor> C;
-        for (const TCurveRec& R : List.Funs()) C.push_back(R.Color);
-        return C;
-    }
     const QImage& Picture() { return Image.Picture().Bitmap()->Image(); }
 
     TImage Image;

@@ -1,4 +1,4 @@
-// Reading pictures and recorded canvas calls in the plotter tests.
+// Reading pictures and recorded canvas calls in the tests of the canvas and of the plotter.
 #pragma once
 
 #include "Graphics.h"
@@ -20,29 +20,27 @@ inline void PrintTo(const TRect& R, std::ostream* Out) {
 
 using PixelSet = std::set<std::pair<int, int>>; // (x, y)
 
+inline TColor PixelAt(const QImage& Image, int X, int Y) {
+    return PixelToColor(reinterpret_cast<const std::uint32_t*>(Image.constScanLine(Y))[X]);
+}
+
+// Every pixel of a picture whose colour Keep accepts.
+template <typename Keep>
+PixelSet PixelsWhere(const QImage& Image, Keep&& Accepts) {
+    PixelSet Found;
+    for (int Y = 0; Y < Image.height(); ++Y)
+        for (int X = 0; X < Image.width(); ++X)
+            if (Accepts(PixelAt(Image, X, Y))) Found.insert({X, Y});
+    return Found;
+}
+
 // Every pixel of a picture that differs from the background.
 inline PixelSet PixelsOtherThan(const QImage& Image, TColor Background) {
-    PixelSet Found;
-    for (int Y = 0; Y < Image.height(); ++Y) {
-        const auto* Row = reinterpret_cast<const std::uint32_t*>(Image.constScanLine(Y));
-        for (int X = 0; X < Image.width(); ++X)
-            if (PixelToColor(Row[X]) != Background) Found.insert({X, Y});
-    }
-    return Found;
+    return PixelsWhere(Image, [&](TColor C) { return C != Background; });
 }
 
 inline PixelSet PixelsOf(const QImage& Image, TColor Colour) {
-    PixelSet Found;
-    for (int Y = 0; Y < Image.height(); ++Y) {
-        const auto* Row = reinterpret_cast<const std::uint32_t*>(Image.constScanLine(Y));
-        for (int X = 0; X < Image.width(); ++X)
-            if (PixelToColor(Row[X]) == Colour) Found.insert({X, Y});
-    }
-    return Found;
-}
-
-inline TColor PixelAt(const QImage& Image, int X, int Y) {
-    return PixelToColor(reinterpret_cast<const std::uint32_t*>(Image.constScanLine(Y))[X]);
+    return PixelsWhere(Image, [&](TColor C) { return C == Colour; });
 }
 
 // The smallest rectangle (right and bottom exclusive) holding every pixel of the set.
