@@ -21,12 +21,13 @@ namespace {
 
 using Wide = unsigned __int128;
 
-// Powers of five and ten up to 27: 5^27 < 2^63, so 10^27 = 2^27 * 5^27 is exact in long double.
+// Powers of five up to 27, the last below 2^63.
 constexpr int ExactPowMax = 27;
 
-template <typename T>
-constexpr std::array<T, ExactPowMax + 1> MakePowers(T Base) {
-    std::array<T, ExactPowMax + 1> Powers{};
+// Base^0 .. Base^(Count - 1).
+template <typename T, std::size_t Count>
+constexpr std::array<T, Count> MakePowers(T Base) {
+    std::array<T, Count> Powers{};
     T Power = 1;
     for (T& P : Powers) {
         P = Power;
@@ -35,8 +36,8 @@ constexpr std::array<T, ExactPowMax + 1> MakePowers(T Base) {
     return Powers;
 }
 
-constexpr std::array<std::uint64_t, ExactPowMax + 1> Pow5 = MakePowers<std::uint64_t>(5);
-constexpr std::array<long double, ExactPowMax + 1> ExactPow10 = MakePowers<long double>(10);
+constexpr std::array<std::uint64_t, ExactPowMax + 1> Pow5 =
+    MakePowers<std::uint64_t, ExactPowMax + 1>(5);
 
 // Library conversions may leave overflow, underflow or inexact flags behind, which the fault
 // checks of the expression engine would then report as its own.
@@ -104,17 +105,7 @@ bool ScaleExactly(std::uint64_t Significand, int Binary, int Power, std::uint64_
 // Powers of five up to 55, the last below 2^128, for the magnitudes below 1E-13.
 constexpr int WidePow5Max = 55;
 
-constexpr std::array<Wide, WidePow5Max + 1> MakeWidePow5() {
-    std::array<Wide, WidePow5Max + 1> Powers{};
-    Wide Power = 1;
-    for (Wide& P : Powers) {
-        P = Power;
-        Power *= 5;
-    }
-    return Powers;
-}
-
-constexpr std::array<Wide, WidePow5Max + 1> WidePow5 = MakeWidePow5();
+constexpr std::array<Wide, WidePow5Max + 1> WidePow5 = MakePowers<Wide, WidePow5Max + 1>(5);
 
 // As ScaleExactly, for ExactPowMax < Power <= WidePow5Max, where the product has up to 192
 // bits and its fraction more than 64.
@@ -349,16 +340,31 @@ struct ScannedNumber {
 
 bool IsDigit(char C) { return C >= '0' && C <= '9'; }
 
+// How many of eight characters, the first in the lowest byte, are digits before the first that
+// is not. The carry out of a byte from 0xFA up, which is no digit, only reaches the bytes after.
+int LeadingDigits(std::uint64_t Chars) {
+    constexpr std::uint64_t HighNibbles = 0xF0F0F0F0F0F0F0F0ULL;
+    constexpr std::uint64_t Threes = 0x3030303030303030ULL;
+    const std::uint64_t Stray = ((Chars & HighNibbles) ^ Threes) |
+                                (((Chars + 0x0606060606060606ULL) & HighNibbles) ^ Threes);
+    return Stray == 0 ? 8 : std::countr_zero(Stray) / 8;
+}
+
+// The value of the first Count (1 to 8) of eight digit characters: shifted up, the characters
+// after them drop out and zero bytes come in as leading zeros.
+std::uint32_t LeadingValue(std::uint64_t Chars, int Count) {
+    Chars <<= 8 * (8 - Count);
+    Chars = (Chars & 0x0F0F0F0F0F0F0F0FULL) * 2561 >> 8;
+    Chars = (Chars & 0x00FF00FF00FF00FFULL) * 6553601 >> 16;
+    return static_cast<std::uint32_t>((Chars & 0x0000FFFF0000FFFFULL) * 42949672960001ULL >> 32);
+}
+
 // Eight characters at once, when all are digits: most numbers here carry 15 of them.
 bool ReadEightDigits(const char* P, std::uint32_t& Value) {
     std::uint64_t Chars = 0;
     std::memcpy(&Chars, P, sizeof Chars);
-    const std::uint64_t High = 0xF0F0F0F0F0F0F0F0ULL;
-    if (((Chars & High) | (((Chars + 0x0606060606060606ULL) & High) >> 4)) != 0x3333333333333333ULL)
-        return false;
-    Chars = (Chars & 0x0F0F0F0F0F0F0F0FULL) * 2561 >> 8;
-    Chars = (Chars & 0x00FF00FF00FF00FFULL) * 6553601 >> 16;
-    Value = static_cast<std::uint32_t>((Chars & 0x0000FFFF0000FFFFULL) * 42949672960001ULL >> 32);
+    if (LeadingDigits(Chars) != 8) return false;
+    Value = LeadingValue(Chars, 8);
     return true;
 }
 
@@ -433,24 +439,6 @@ bool ScanNumber(std::string_view S, ScannedNumber& Out) {
 
     while (P < End && *P == ' ') ++P;
     return P == End;
-}
-
-long double ScaleByPow10(long double Value, int Power) {
-    return Power >= 0 ? Value * ExactPow10[Power] : Value / ExactPow10[-Power];
-}
-
-// Mantissa * 10^Exponent in one correctly rounded operation, when both factors are exact.
-bool ConvertFast(const ScannedNumber& Number, long double& Value) {
-    if (!Number.Exact) return false;
-    std::uint64_t Mantissa = Number.Mantissa;
-    long long Exponent = Number.Exponent;
-    while (Exponent > ExactPowMax && Mantissa <= UINT64_MAX / 10) {
-        Mantissa *= 10;
-        --Exponent;
-    }
-    if (Exponent > ExactPowMax || Exponent < -ExactPowMax) return false;
-    Value = ScaleByPow10(static_cast<long double>(Mantissa), static_cast<int>(Exponent));
-    return true;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -617,8 +605,7 @@ constexpr long double DoubleOverflow = 0x1.fffffffffffff8p1023L;
     ScannedNumber Number;
     if (!ScanNumber(S, Number)) return false;
     long double Magnitude = 0.0L;
-    if (Number.Mantissa != 0 && !ConvertFast(Number, Magnitude) && !ConvertSlow(Number, Magnitude))
-        return false;
+    if (Number.Mantissa != 0 && !ConvertSlow(Number, Magnitude)) return false;
     Value = Number.Negative ? -Magnitude : Magnitude;
     return true;
 }
@@ -717,7 +704,7 @@ static_assert(HasPower(56, 0x82818F1281ED449FULL, 0xBFF8F10E7A8921A4ULL, 59)); /
 static_assert(HasPower(-350, 0xA05C0DD70F6E1619ULL, 0xA8726BC8D55CBB16ULL, -1290));
 
 // Below 10^56 = 2^56 * 5^56 the power has at most 128 significant bits: the entry is exact.
-constexpr int WideExactMax = 55;
+constexpr int WideExactMax = WidePow5Max;
 
 // A value read: Significand * 2^Binary with the top bit of Significand set, or zero.
 struct Reading {
@@ -779,33 +766,8 @@ void StoreReading(const Reading& R, long double& Value) {
     std::memcpy(Bytes + sizeof R.Significand, &Field, sizeof Field);
 }
 
-long double LongDoubleOf(const Reading& R) {
-    long double Value = 0;
-    StoreReading(R, Value);
-    return Value;
-}
-
 constexpr std::array<std::uint64_t, 9> SmallPow10 = {1,      10,      100,      1000,     10000,
                                                      100000, 1000000, 10000000, 100000000};
-
-// How many of eight characters, the first in the lowest byte, are digits before the first that
-// is not. The carry out of a byte from 0xFA up, which is no digit, only reaches the bytes after.
-int LeadingDigits(std::uint64_t Chars) {
-    constexpr std::uint64_t HighNibbles = 0xF0F0F0F0F0F0F0F0ULL;
-    constexpr std::uint64_t Threes = 0x3030303030303030ULL;
-    const std::uint64_t Stray = ((Chars & HighNibbles) ^ Threes) |
-                                (((Chars + 0x0606060606060606ULL) & HighNibbles) ^ Threes);
-    return Stray == 0 ? 8 : std::countr_zero(Stray) / 8;
-}
-
-// The value of the first Count (1 to 8) of eight digit characters: shifted up, the characters
-// after them drop out and zero bytes come in as leading zeros.
-std::uint32_t LeadingValue(std::uint64_t Chars, int Count) {
-    Chars <<= 8 * (8 - Count);
-    Chars = (Chars & 0x0F0F0F0F0F0F0F0FULL) * 2561 >> 8;
-    Chars = (Chars & 0x00FF00FF00FF00FFULL) * 6553601 >> 16;
-    return static_cast<std::uint32_t>((Chars & 0x0000FFFF0000FFFFULL) * 42949672960001ULL >> 32);
-}
 
 // A run of digits from P on, into Mantissa, eight characters at a time; returns its end. Near
 // the end of a text of eight characters or more it reads the last eight and drops those before
@@ -915,7 +877,7 @@ struct Decimal {
     return true;
 }
 
-bool InTable(const Decimal& D) { return D.Exponent >= WidePowMin && D.Exponent <= WidePowMax; }
+bool InTable(std::ptrdiff_t Power) { return Power >= WidePowMin && Power <= WidePowMax; }
 
 // The reading of a common text; false when the text is left to ReadAnyNumber.
 [[gnu::always_inline]] inline bool ReadCommon(std::string_view S, Reading& Out) {
@@ -923,7 +885,7 @@ bool InTable(const Decimal& D) { return D.Exponent >= WidePowMin && D.Exponent <
     if (!ScanCommon(S, D)) return false;
     Out.Negative = D.Negative;
     if (D.Mantissa == 0) return true;
-    return InTable(D) && RoundProduct(D.Mantissa, static_cast<int>(D.Exponent), Out);
+    return InTable(D.Exponent) && RoundProduct(D.Mantissa, static_cast<int>(D.Exponent), Out);
 }
 
 // The double of Mantissa (not zero) * 10^Power rounded to long double and then to double, from
@@ -990,7 +952,7 @@ bool InTable(const Decimal& D) { return D.Exponent >= WidePowMin && D.Exponent <
 // and outside the normal double range.
 [[gnu::always_inline]] inline bool TableDouble(std::uint64_t Mantissa, std::ptrdiff_t Power,
                                                bool Negative, double& Value) {
-    if (Power < WidePowMin || Power > WidePowMax) return false;
+    if (!InTable(Power)) return false;
     const auto P = static_cast<int>(Power);
     if (QuickDouble(Mantissa, P, Negative, Value)) return true;
     Reading R;
@@ -1021,8 +983,9 @@ bool TryStrToFloat(std::string_view S, long double& Value) {
 }
 
 long double StrToFloat(std::string_view S) {
-    Reading R;
-    return ReadCommon(S, R) ? LongDoubleOf(R) : ReadDeclined(S);
+    long double Value = 0.0L;
+    if (!TryStrToFloat(S, Value)) RefuseText(S, "floating point");
+    return Value;
 }
 
 long double StrToFloatDef(std::string_view S, long double Default) {

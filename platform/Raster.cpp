@@ -209,10 +209,9 @@ void Ellipse(const TSurface& S, Int X1, Int Y1, Int X2, Int Y2, int PenWidth,
         R = static_cast<Int>(Hi);
         return true;
     };
+    // Columns L to R of row Y, both included.
     auto Run = [&](Int Y, Int L, Int R, std::uint32_t Pixel) {
-        L = std::max<Int>(L, 0);
-        R = std::min<Int>(R, S.Width - 1);
-        if (L <= R) std::fill(S.Bits + Y * S.Stride + L, S.Bits + Y * S.Stride + R + 1, Pixel);
+        FillRect(S, L, Y, R + 1, Y + 1, Pixel);
     };
 
     const Int Top = std::max<Int>(static_cast<Int>(std::floor(CY - OB)) - 1, 0);

@@ -39,11 +39,6 @@ const std::string& TStringList::Strings(int Index) const {
     return FLines[static_cast<std::size_t>(Index)];
 }
 
-void TStringList::Put(int Index, std::string S) {
-    if (Index < 0 || Index >= Count()) IndexError(Index);
-    FLines[static_cast<std::size_t>(Index)] = std::move(S);
-}
-
 void TStringList::Delete(int Index) {
     if (Index < 0 || Index >= Count()) IndexError(Index);
     FLines.erase(FLines.begin() + Index);

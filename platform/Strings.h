@@ -31,7 +31,6 @@ public:
     // The line at Index; raises EStringListError outside 0..Count-1.
     const std::string& Strings(int Index) const;
     const std::string& operator[](int Index) const { return Strings(Index); }
-    void Put(int Index, std::string S);
 
     // Removes the line at Index; raises EStringListError outside 0..Count-1.
     void Delete(int Index);

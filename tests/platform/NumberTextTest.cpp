@@ -55,7 +55,8 @@ locale_t CLocale() {
     return Handle;
 }
 
-// "d.dddddddddddddde+XX": 15 significant digits, correctly rounded by the C library.
+// "d.dddddddddddddde+XX": 15 significant digits, correctly rounded by the C library. A double
+// widens exactly, so this serves it too.
 std::string Scientific(long double X) {
     const locale_t Previous = uselocale(CLocale());
     char Text[64];
@@ -64,13 +65,8 @@ std::string Scientific(long double X) {
     return Text;
 }
 
-std::string Scientific(double X) {
-    const locale_t Previous = uselocale(CLocale());
-    char Text[64];
-    std::snprintf(Text, sizeof Text, "%.14e", X);
-    uselocale(Previous);
-    return Text;
-}
+// Where rounding to double reaches infinity: halfway between the largest double and 2^1024.
+constexpr long double DoubleOverflowMidpoint = 0x1.fffffffffffff8p1023L;
 
 struct Reference {
     std::string Text;  // the number text
@@ -387,7 +383,7 @@ std::string WholeNumber(long double X) {
 
 TEST_P(NumberText, StrToDoubleHoldsTheValueAsADouble) {
     // Halfway between DBL_MAX and 2^1024, and the long double just below it.
-    const long double Midpoint = 0x1.fffffffffffff8p1023L;
+    const long double Midpoint = DoubleOverflowMidpoint;
     const std::string BelowMidpoint = WholeNumber(std::nextafter(Midpoint, 0.0L));
     const struct {
         std::string Text;
@@ -691,25 +687,31 @@ std::string RandomNumberText(std::mt19937_64& Rng) {
     return (Rng() % 2 ? "-" : "") + Digits + (Rng() % 2 ? "E" : "e") + std::to_string(Exponent);
 }
 
+// TryStrToFloat of a text in the number form against the C library's reading of it, which it
+// gives in Want: accepted exactly when that is finite, with the same value. True when the text
+// was accepted.
+bool ReadsAsTheCLibrary(const std::string& Text, Mismatches& Differences, long double& Want) {
+    char* End = nullptr;
+    Want = strtold_l(Text.c_str(), &End, CLocale());
+    EXPECT_EQ(*End, '\0') << Text;
+    long double Got = 0;
+    const bool Accepted = TryStrToFloat(Text, Got);
+    if (Accepted != !std::isinf(Want) || (Accepted && !SameFloat(Got, Want)))
+        Differences.Report([&] { return Text + ": " + Scientific(Got) + " " + Scientific(Want); });
+    return Accepted;
+}
+
 TEST_P(NumberText, TryStrToFloatMatchesTheCLibrary) {
     std::mt19937_64 Rng(99);
     Mismatches Value;
-    for (int I = 0; I < 200000; ++I) {
-        const std::string Text = RandomNumberText(Rng);
-        char* End = nullptr;
-        const long double Want = strtold_l(Text.c_str(), &End, CLocale());
-        ASSERT_EQ(*End, '\0') << Text;
-        long double Got = 0;
-        const bool Accepted = TryStrToFloat(Text, Got);
-        if (Accepted != !std::isinf(Want) || (Accepted && !SameFloat(Got, Want)))
-            Value.Report([&] { return Text + ": " + Scientific(Got) + " " + Scientific(Want); });
-    }
+    long double Want = 0;
+    for (int I = 0; I < 200000; ++I) ReadsAsTheCLibrary(RandomNumberText(Rng), Value, Want);
     EXPECT_EQ(Value.Total(), 0);
 }
 
 // The double the engine holds: the C library's long double, rounded again; or an overflow.
 bool DoubleMatches(const std::string& Text, long double Want) {
-    const bool Overflows = std::fabs(Want) >= 0x1.fffffffffffff8p1023L;
+    const bool Overflows = std::fabs(Want) >= DoubleOverflowMidpoint;
     try {
         const double Got = StrToDouble(Text);
         return !Overflows && SameFloat(Got, static_cast<double>(Want));
@@ -737,13 +739,8 @@ TEST_P(NumberText, NineteenDigitTextsMatchTheCLibraryAtAnyExponent) {
     std::mt19937_64 Rng(1913);
     Mismatches Long, Double;
     const auto Check = [&](const std::string& Text) {
-        char* End = nullptr;
-        const long double Want = strtold_l(Text.c_str(), &End, CLocale());
-        ASSERT_EQ(*End, '\0') << Text;
-        long double Got = 0;
-        const bool Accepted = TryStrToFloat(Text, Got);
-        if (Accepted != !std::isinf(Want) || (Accepted && !SameFloat(Got, Want)))
-            Long.Report([&] { return Text + ": " + Scientific(Got) + " " + Scientific(Want); });
+        long double Want = 0;
+        const bool Accepted = ReadsAsTheCLibrary(Text, Long, Want);
         if (Accepted && !DoubleMatches(Text, Want))
             Double.Report([&] { return Text + ": the double differs"; });
     };
