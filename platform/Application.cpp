@@ -27,24 +27,11 @@ std::string TApplication::ExeName() const { return applicationFilePath().toStdSt
 std::string TApplication::Title() const { return TitleFromExeName(ExeName()); }
 
 void TApplication::Terminate() {
-    FTerminated = true;
     // quit() before exec() is ignored, so the request waits for the loop to start.
     QTimer::singleShot(0, this, &QCoreApplication::quit);
 }
 
-void TApplication::HandleException(std::exception_ptr Error) {
-    std::string Message;
-    try {
-        std::rethrow_exception(Error);
-    } catch (const Exception& E) {
-        Message = E.Message;
-    } catch (const std::exception& E) {
-        Message = E.what();
-    } catch (...) {
-        Message = "Unknown exception";
-    }
-    ShowErrorBox(ExceptionBoxText(Message));
-}
+void TApplication::HandleException(std::exception_ptr Error) { HandleEscapedException(Error); }
 
 bool TApplication::notify(QObject* Receiver, QEvent* Event) {
     try {
@@ -69,18 +56,16 @@ std::string ExceptionBoxText(const std::string& Message) {
 }
 
 void HandleEscapedException(std::exception_ptr Error) {
-    if (Application != nullptr) {
-        Application->HandleException(Error);
-        return;
-    }
-    // Without an application object there is no default handler to ask; nothing may escape.
+    // The same with or without an application object: nothing may escape.
+    std::string Message;
     try {
         std::rethrow_exception(Error);
     } catch (const Exception& E) {
-        ShowErrorBox(ExceptionBoxText(E.Message));
+        Message = E.Message;
     } catch (const std::exception& E) {
-        ShowErrorBox(ExceptionBoxText(E.what()));
+        Message = E.what();
     } catch (...) {
-        ShowErrorBox("Unknown exception.");
+        Message = "Unknown exception";
     }
+    ShowErrorBox(ExceptionBoxText(Message));
 }

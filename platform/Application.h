@@ -21,16 +21,12 @@ public:
 
     // Asks the message loop to end; also when it has not started yet.
     void Terminate();
-    bool Terminated() const { return FTerminated; }
 
     // The default handler: shows the exception's message in an error box.
     void HandleException(std::exception_ptr Error);
 
     // Last line of defence of the event guard: no exception may unwind into Qt's event loop.
     bool notify(QObject* Receiver, QEvent* Event) override;
-
-private:
-    bool FTerminated = false;
 };
 
 extern TApplication* Application;

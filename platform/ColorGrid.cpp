@@ -1,5 +1,7 @@
 #include "ColorGrid.h"
 
+#include "Graphics.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -10,12 +12,16 @@ TColorGrid::TColorGrid(QWidget* Parent) : QWidget(Parent) {
 }
 
 const std::array<QColor, TColorGrid::CellCount>& TColorGrid::Palette() {
-    static const std::array<QColor, CellCount> Colours = {
-        QColor(0, 0, 0),       QColor(128, 0, 0),   QColor(0, 128, 0),   QColor(128, 128, 0),
-        QColor(0, 0, 128),     QColor(128, 0, 128), QColor(0, 128, 128), QColor(192, 192, 192),
-        QColor(128, 128, 128), QColor(255, 0, 0),   QColor(0, 255, 0),   QColor(255, 255, 0),
-        QColor(0, 0, 255),     QColor(255, 0, 255), QColor(0, 255, 255), QColor(255, 255, 255),
-    };
+    static const std::array<QColor, CellCount> Colours = [] {
+        constexpr TColor Standard[CellCount] = {
+            clBlack, clMaroon, clGreen, clOlive,  clNavy, clPurple,  clTeal, clSilver,
+            clGray,  clRed,    clLime,  clYellow, clBlue, clFuchsia, clAqua, clWhite,
+        };
+        std::array<QColor, CellCount> C;
+        for (int I = 0; I < CellCount; ++I)
+            C[static_cast<std::size_t>(I)] = ColorToQColor(Standard[I]);
+        return C;
+    }();
     return Colours;
 }
 
@@ -39,6 +45,13 @@ QRect TColorGrid::CellRect(int Index) const {
                  CellHeight);
 }
 
+namespace {
+
+// A mark must stay readable on every cell: white on dark colours, black on light.
+QColor MarkColour(const QColor& Cell) { return Cell.lightness() < 128 ? Qt::white : Qt::black; }
+
+} // namespace
+
 void TColorGrid::paintEvent(QPaintEvent*) {
     QPainter Painter(this);
     QFont MarkFont = font();
@@ -57,14 +70,12 @@ void TColorGrid::paintEvent(QPaintEvent*) {
         Painter.drawLine(Cell.bottomLeft(), Cell.bottomRight());
         Painter.drawLine(Cell.topRight(), Cell.bottomRight());
         if (Index == FForeground) {
-            // The mark must stay readable on every cell: white on dark colours, black on light.
-            Painter.setPen(Colour.lightness() < 128 ? Qt::white : Qt::black);
+            Painter.setPen(MarkColour(Colour));
             Painter.drawText(Cell, Qt::AlignCenter, QStringLiteral("FG"));
         }
     }
     if (hasFocus()) {
-        Painter.setPen(
-            QPen(Palette()[FMarked].lightness() < 128 ? Qt::white : Qt::black, 1, Qt::DotLine));
+        Painter.setPen(QPen(MarkColour(Palette()[FMarked]), 1, Qt::DotLine));
         Painter.drawRect(CellRect(FMarked).adjusted(2, 2, -3, -3));
     }
 }
@@ -72,9 +83,8 @@ void TColorGrid::paintEvent(QPaintEvent*) {
 void TColorGrid::Pick(QPoint Point) {
     const int Index = CellAt(Point);
     if (Index < 0) return;
-    FMarked = Index;
+    Mark(Index);
     SetForegroundIndex(Index);
-    update();
 }
 
 void TColorGrid::mousePressEvent(QMouseEvent* Event) {

@@ -31,11 +31,16 @@ void TUpDown::setMax(int Value) {
     FPosition = std::min(FPosition, FMax);
 }
 
-void TUpDown::setPosition(int Value) { FPosition = std::clamp(Value, FMin, std::max(FMin, FMax)); }
+// A position within the limits; with the limits crossed, the minimum.
+int TUpDown::Limited(long long Value) const {
+    return static_cast<int>(std::clamp<long long>(Value, FMin, std::max(FMin, FMax)));
+}
+
+void TUpDown::setPosition(int Value) { FPosition = Limited(Value); }
 
 void TUpDown::Press(TUDBtnType Button) {
     const long long Step = Button == btNext ? FIncrement : -static_cast<long long>(FIncrement);
-    const int Moved = static_cast<int>(std::clamp<long long>(FPosition + Step, FMin, FMax));
+    const int Moved = Limited(FPosition + Step);
     if (Moved == FPosition) return;
     FPosition = Moved;
     emit Click(Button);

@@ -41,6 +41,7 @@ protected:
 
 private:
     void Press(TUDBtnType Button);
+    int Limited(long long Value) const;
 
     int FMin = 0;
     int FMax = 100;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Dialogs.h"
+#include "ErrorBoxRecorder.h"
 #include "MainForm.h"
 #include "MessageRecorder.h"
 #include "SaveDialog.h"
@@ -18,18 +19,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-class ErrorBoxRecorder {
-public:
-    ErrorBoxRecorder()
-        : FSaved(SetErrorBoxHandler([this](const std::string& T) { FTexts.push_back(T); })) {}
-    ~ErrorBoxRecorder() { SetErrorBoxHandler(std::move(FSaved)); }
-    const std::vector<std::string>& Texts() const { return FTexts; }
-
-private:
-    std::vector<std::string> FTexts;
-    ErrorBoxHandler FSaved;
-};
 
 // Answers the save dialog from a queue of replies (nothing: cancelled) and keeps the requests.
 class SaveDialogAnswers {

@@ -1,6 +1,7 @@
 #include "EventGuard.h"
 #include "Application.h"
 #include "Dialogs.h"
+#include "ErrorBoxRecorder.h"
 #include "Exceptions.h"
 
 #include <QPushButton>
@@ -17,15 +18,6 @@
 #include <vector>
 
 namespace {
-
-// Records the error boxes instead of showing them.
-struct ErrorBoxes {
-    ErrorBoxes() {
-        SetErrorBoxHandler([this](const std::string& Text) { Texts.push_back(Text); });
-    }
-    ~ErrorBoxes() { SetErrorBoxHandler({}); }
-    std::vector<std::string> Texts;
-};
 
 class Target : public QObject {
 public:
@@ -46,7 +38,7 @@ protected:
 } // namespace
 
 TEST(EventGuard, AnEscapingExceptionReachesTheDefaultHandlerOnce) {
-    ErrorBoxes Boxes;
+    ErrorBoxRecorder Boxes;
     QPushButton Button;
     Target Receiver;
     BindEvent(&Button, &QPushButton::clicked, &Receiver, &Target::Fail);
@@ -55,18 +47,18 @@ TEST(EventGuard, AnEscapingExceptionReachesTheDefaultHandlerOnce) {
     QTest::mouseClick(&Button, Qt::LeftButton);
     // The button keeps working after the first failure.
     EXPECT_EQ(Receiver.Runs, 2);
-    EXPECT_EQ(Boxes.Texts,
+    EXPECT_EQ(Boxes.Texts(),
               (std::vector<std::string>(2, "'abc' is not a valid floating point value.")));
 }
 
 TEST(EventGuard, ForeignExceptionsAreShownToo) {
-    ErrorBoxes Boxes;
+    ErrorBoxRecorder Boxes;
     QPushButton Button;
     Target Receiver;
     BindEvent(&Button, &QPushButton::clicked, &Receiver, &Target::FailForeign);
     Button.show();
     QTest::mouseClick(&Button, Qt::LeftButton);
-    EXPECT_EQ(Boxes.Texts, std::vector<std::string>{"out of luck."});
+    EXPECT_EQ(Boxes.Texts(), std::vector<std::string>{"out of luck."});
 }
 
 TEST(EventGuard, TheApplicationCatchesWhatAnEventHandlerThrows) {
@@ -76,7 +68,7 @@ TEST(EventGuard, TheApplicationCatchesWhatAnEventHandlerThrows) {
 #if defined(__SANITIZE_ADDRESS__)
     __lsan_disable();
 #endif
-    ErrorBoxes Boxes;
+    ErrorBoxRecorder Boxes;
     Throwing Widget;
     Widget.resize(20, 20);
     Widget.show();
@@ -84,5 +76,5 @@ TEST(EventGuard, TheApplicationCatchesWhatAnEventHandlerThrows) {
 #if defined(__SANITIZE_ADDRESS__)
     __lsan_enable();
 #endif
-    EXPECT_EQ(Boxes.Texts, std::vector<std::string>{"Floating point division by zero."});
+    EXPECT_EQ(Boxes.Texts(), std::vector<std::string>{"Floating point division by zero."});
 }

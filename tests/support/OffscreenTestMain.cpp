@@ -1,6 +1,6 @@
-// The window tests drive the real main window offscreen, under the program's application
-// object. The test program lies in the program folder beside the built Kelvane.dll, so the
-// window binds the library as the program does.
+// The window-side tests run offscreen under the program's application object. The test
+// programs lie in the program folder beside the built Kelvane.dll, so a window binds the
+// library as the program does.
 #include "Application.h"
 
 #include <gtest/gtest.h>
