@@ -9,9 +9,6 @@
 
 namespace {
 
-// A curve's expression holds at most this many bytes.
-constexpr size_t ExpressionMax = 255;
-
 const char* const DrawErrorText = "表达式错误，请修正后再绘制图像......";
 const char* const NothingSelectedText = "未选择任何函数表达式......";
 
@@ -22,7 +19,7 @@ const char* const NothingSelectedText = "未选择任何函数表达式......";
 static TCurveRec CurveRecord(const TForm1& Form, std::string_view Expression) {
     TCurveRec Rec;
     Rec.Color = PaintM->FColor;
-    Rec.Expression = LeadingBytes(Expression, ExpressionMax);
+    Rec.Expression = Expression;
     Rec.DrawStyle = Form.rdgDrawStyle->ItemIndex() == 0 ? 0 : 1;
     Rec.LineWidth = Form.RadioGroup1->ItemIndex() + 1;
     return Rec;

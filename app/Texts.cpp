@@ -12,11 +12,3 @@ void AssignItems(QListWidget* List, const TStringList& Lines) {
     for (const std::string& Line : Lines.Lines()) Items << ToQt(Line);
     List->addItems(Items);
 }
-
-std::string LeadingBytes(std::string_view Text, size_t Count) {
-    if (Text.size() <= Count) return std::string(Text);
-    // Continuation bytes of UTF-8 are 10xxxxxx; back off to the start of a character.
-    size_t End = Count;
-    while (End > 0 && (static_cast<unsigned char>(Text[End]) & 0xC0) == 0x80) --End;
-    return std::string(Text.substr(0, End));
-}

@@ -21,12 +21,12 @@ constexpr Ext TwoPow63 = 0x1p63L;
 inline Ext Widen(double Value) { return fpu::Settle(static_cast<Ext>(Value)); }
 
 // Runs one entry point whose body checks the flags at its own steps: no fault pending, the
-// computation in extended precision, one rounding to double inside the call, then the fault of
-// the rounding or of the computation, if any.
-template <typename Body>
-inline double ComputeInSteps(Body&& Computation) {
+// operands widened, the computation in extended precision, one rounding to double inside the
+// call, then the fault of the rounding or of the computation, if any.
+template <typename Body, typename... Operands>
+inline double ComputeInSteps(Body&& Computation, Operands... Values) {
     fpu::ClearFaults();
-    const Ext Result = fpu::Settle(Computation());
+    const Ext Result = fpu::Settle(Computation(Widen(Values)...));
     const double Rounded = fpu::Settle(static_cast<double>(Result));
     fpu::RaiseFaults();
     return Rounded;
@@ -40,10 +40,11 @@ inline double ComputeInSteps(Body&& Computation) {
 template <typename Body, typename... Operands>
 inline double Compute(Body&& Computation, Operands... Values) {
     if ((std::isfinite(Values) && ...)) {
-        const double Rounded = fpu::Settle(static_cast<double>(fpu::Settle(Computation())));
+        const double Rounded =
+            fpu::Settle(static_cast<double>(fpu::Settle(Computation(Widen(Values)...))));
         if (std::isfinite(Rounded)) return Rounded;
     }
-    return ComputeInSteps(Computation);
+    return ComputeInSteps(Computation, Values...);
 }
 
 // Nearest 64-bit integer, ties to even; a value whose integer lies outside the 64-bit range

@@ -1,4 +1,5 @@
 #include "Graphics.h"
+#include "QtText.h"
 #include "Raster.h"
 
 #include <QFontMetrics>
@@ -48,7 +49,7 @@ void TCanvas::Ellipse(int X1, int Y1, int X2, int Y2) {
 
 QSize TCanvas::TextExtent(std::string_view Text) const {
     const QFontMetrics Metrics(Font.Face);
-    const QString S = QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
+    const QString S = ToQt(Text);
     return QSize(Metrics.horizontalAdvance(S), Metrics.height());
 }
 
@@ -56,7 +57,7 @@ void TCanvas::TextOut(int X, int Y, std::string_view Text) {
     Note(TCanvasCall::TextOut, Point(X, Y), {}, Text);
     if (FImage.isNull()) return;
     const QFontMetrics Metrics(Font.Face);
-    const QString S = QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
+    const QString S = ToQt(Text);
     const std::int64_t Right = std::int64_t(X) + Metrics.horizontalAdvance(S);
     const std::int64_t Bottom = std::int64_t(Y) + Metrics.height();
     // Glyph positions are fixed-point inside the painter, so text far off the image must not

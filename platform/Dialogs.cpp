@@ -2,6 +2,8 @@
 
 #include "Application.h"
 #include "Messages.h"
+#include "QtText.h"
+#include "Seam.h"
 
 #include <QMessageBox>
 
@@ -23,26 +25,19 @@ void ErrorBox(const std::string& Text) {
     RunBox(QMessageBox::Critical, QString::fromStdString(Text));
 }
 
-ErrorBoxHandler& CurrentErrorBox() {
-    static ErrorBoxHandler Handler = ErrorBox;
-    return Handler;
+TSeam<void(const std::string&)>& ErrorBoxes() {
+    static TSeam<void(const std::string&)> Seam(ErrorBox);
+    return Seam;
 }
 
 } // namespace
 
 void InstallMessageBox() {
-    SetMessageHandler([](std::string_view Text) {
-        RunBox(QMessageBox::NoIcon,
-               QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size())));
-    });
+    SetMessageHandler([](std::string_view Text) { RunBox(QMessageBox::NoIcon, ToQt(Text)); });
 }
 
-void ShowErrorBox(const std::string& Text) {
-    const ErrorBoxHandler Handler = CurrentErrorBox();
-    Handler(Text);
-}
+void ShowErrorBox(const std::string& Text) { ErrorBoxes().Current()(Text); }
 
 ErrorBoxHandler SetErrorBoxHandler(ErrorBoxHandler Handler) {
-    if (!Handler) Handler = ErrorBox;
-    return std::exchange(CurrentErrorBox(), std::move(Handler));
+    return ErrorBoxes().Replace(std::move(Handler));
 }

@@ -1,7 +1,8 @@
 #include "Messages.h"
 
+#include "Seam.h"
+
 #include <cstdio>
-#include <utility>
 
 namespace {
 
@@ -11,20 +12,15 @@ void WriteToStderr(std::string_view Text) {
     std::fflush(stderr);
 }
 
-MessageHandler& CurrentHandler() {
-    static MessageHandler Handler = WriteToStderr;
-    return Handler;
+TSeam<void(std::string_view)>& Messages() {
+    static TSeam<void(std::string_view)> Seam(WriteToStderr);
+    return Seam;
 }
 
 } // namespace
 
-void ShowMessage(std::string_view Text) {
-    // A copy, so that a handler that replaces itself while it runs stays alive until it returns.
-    const MessageHandler Handler = CurrentHandler();
-    Handler(Text);
-}
+void ShowMessage(std::string_view Text) { Messages().Current()(Text); }
 
 MessageHandler SetMessageHandler(MessageHandler Handler) {
-    if (!Handler) Handler = WriteToStderr;
-    return std::exchange(CurrentHandler(), std::move(Handler));
+    return Messages().Replace(std::move(Handler));
 }

@@ -1,5 +1,7 @@
 #include "SaveDialog.h"
 
+#include "Seam.h"
+
 #include <QApplication>
 #include <QFileDialog>
 
@@ -22,9 +24,9 @@ std::optional<std::string> RunFileDialog(const SaveDialogRequest& Request) {
     return Chosen.front().toStdString();
 }
 
-SaveDialogHandler& CurrentHandler() {
-    static SaveDialogHandler Handler = RunFileDialog;
-    return Handler;
+TSeam<std::optional<std::string>(const SaveDialogRequest&)>& SaveDialogs() {
+    static TSeam<std::optional<std::string>(const SaveDialogRequest&)> Seam(RunFileDialog);
+    return Seam;
 }
 
 QString SuffixOf(const std::string& DefaultExt) {
@@ -37,14 +39,12 @@ QString SuffixOf(const std::string& DefaultExt) {
 } // namespace
 
 SaveDialogHandler SetSaveDialogHandler(SaveDialogHandler Handler) {
-    if (!Handler) Handler = RunFileDialog;
-    return std::exchange(CurrentHandler(), std::move(Handler));
+    return SaveDialogs().Replace(std::move(Handler));
 }
 
 bool TSavePictureDialog::Execute() {
-    const SaveDialogHandler Handler = CurrentHandler();
     const std::optional<std::string> Chosen =
-        Handler({FileName, QtNameFilters(Filter), SuffixOf(DefaultExt)});
+        SaveDialogs().Current()({FileName, QtNameFilters(Filter), SuffixOf(DefaultExt)});
     if (!Chosen) return false;
     FileName = *Chosen;
     return true;

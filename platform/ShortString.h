@@ -1,5 +1,6 @@
 // A text held in a record with room for at most 255 bytes; what is assigned beyond that is cut
-// off, as the fixed-size string type of the original records does.
+// off, as the fixed-size string type of the original records does, but never in the middle of
+// a UTF-8 character.
 #pragma once
 
 #include <cstddef>
@@ -11,7 +12,7 @@ public:
     static constexpr std::size_t MaxLength = 255;
 
     TShortString() = default;
-    TShortString(std::string_view S) : FText(S.substr(0, MaxLength)) {}
+    TShortString(std::string_view S) : FText(S.substr(0, CutAt(S))) {}
     TShortString(const std::string& S) : TShortString(std::string_view(S)) {}
     TShortString(const char* S) : TShortString(std::string_view(S)) {}
 
@@ -23,5 +24,13 @@ public:
     bool operator==(const TShortString&) const = default;
 
 private:
+    // Continuation bytes of UTF-8 are 10xxxxxx: the cut backs off to the start of a character.
+    static std::size_t CutAt(std::string_view S) {
+        if (S.size() <= MaxLength) return S.size();
+        std::size_t End = MaxLength;
+        while (End > 0 && (static_cast<unsigned char>(S[End]) & 0xC0) == 0x80) --End;
+        return End;
+    }
+
     std::string FText;
 };
