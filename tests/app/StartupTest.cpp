@@ -71,6 +71,13 @@ TEST(Startup, FindsTheLibraryBesideTheProgramFromAnotherFolder) {
     EXPECT_TRUE(Result.Lines.contains("registry: 38")) << Result.Lines.join("\n").toStdString();
     EXPECT_TRUE(Result.Lines.contains("shown"));
     EXPECT_EQ(Result.Lines.back(), "ended");
+    // The status line of the shown window reads the greeting around the date.
+    QString Status;
+    for (const QString& Line : Result.Lines)
+        if (Line.startsWith("status: ")) Status = Line.mid(8);
+    EXPECT_TRUE(Status.startsWith("  日期：")) << Status.toStdString();
+    EXPECT_TRUE(Status.endsWith("  欢迎使用")) << Status.toStdString();
+    EXPECT_GT(Status.size(), 5 + 6);
 }
 
 TEST(Startup, WithoutAUsableLibraryTheProgramSaysSoOnceAndEndsByItself) {
@@ -129,17 +136,4 @@ TEST(Startup, ClosingTheWindowFreesItOnceAndEndsTheProgram) {
         EXPECT_EQ(Result.Count("destroyed"), 1) << Mode;
         EXPECT_EQ(Result.Lines.back(), "ended") << Mode;
     }
-}
-
-TEST(Startup, StatusLineReadsTheGreetingAroundTheDate) {
-    ProgramFolder Folder;
-    ASSERT_TRUE(QFile::copy(KELVANE_PATH, Folder.Path("Kelvane.dll")));
-    const ChildRun Result = Folder.Start("quit");
-    ASSERT_TRUE(Result.Finished);
-    QString Status;
-    for (const QString& Line : Result.Lines)
-        if (Line.startsWith("status: ")) Status = Line.mid(8);
-    EXPECT_TRUE(Status.startsWith("  日期：")) << Status.toStdString();
-    EXPECT_TRUE(Status.endsWith("  欢迎使用")) << Status.toStdString();
-    EXPECT_GT(Status.size(), 5 + 6);
 }
