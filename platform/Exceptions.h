@@ -37,6 +37,12 @@ public:
     using Exception::Exception;
 };
 
+// File that cannot be opened or read.
+class QUORVEL_VISIBLE EFOpenError : public Exception {
+public:
+    using Exception::Exception;
+};
+
 // Floating-point faults; the base mirrors the run-time library's math error family.
 class QUORVEL_VISIBLE EMathError : public Exception {
 public:

@@ -40,6 +40,13 @@ public:
     void Clear() { FLines.clear(); }
     void Assign(const TStringList& Source) { FLines = Source.FLines; }
 
+    // The lines of the text in place of the list's: a line ends at CR LF, a lone LF or a lone
+    // CR, a line end at the very end adds no line, empty lines stay, and a byte 0 ends the text.
+    void SetText(std::string_view Text);
+    // SetText of the whole file, whose bytes are in the system's code page 936, decoded to
+    // UTF-8; no byte-order mark is recognised. Raises EFOpenError when it cannot be read.
+    void LoadFromFile(const std::string& FileName);
+
     // Direct access for loops that never go out of range.
     const std::vector<std::string>& Lines() const { return FLines; }
 
