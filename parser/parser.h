@@ -190,3 +190,8 @@ double CalcExp(std::string_view Exp);
 // The expression with implied multiplications written out and every upper-case X replaced by
 // the value in parentheses, written positionally: 2X+3 at -0.5 gives 2*(-0.5)+3.
 std::string ReplaceX(std::string_view Exp, double X);
+
+// The expression of a template line "label expression": the part of the trimmed line after its
+// first blank (code 32), trimmed; the empty text when the trimmed line holds no blank. A tab or
+// a full-width blank does not separate.
+std::string GetTemplateExp(std::string_view Line);
