@@ -22,7 +22,9 @@ TApplication::~TApplication() {
     if (Application == this) Application = nullptr;
 }
 
-std::string TApplication::ExeName() const { return applicationFilePath().toStdString(); }
+std::string TApplication::ExeName() const {
+    return FExeName.empty() ? applicationFilePath().toStdString() : FExeName;
+}
 
 std::string TApplication::Title() const { return TitleFromExeName(ExeName()); }
 

@@ -6,6 +6,7 @@
 
 #include <exception>
 #include <string>
+#include <utility>
 
 class TApplication : public QApplication {
     Q_OBJECT
@@ -16,6 +17,9 @@ public:
 
     // Full path of the running program file, wherever it was started from.
     std::string ExeName() const;
+    // Makes ExeName give Path instead (an empty path: the running file again), so that a test
+    // can start windows as if the program lay in a program folder of its own.
+    void SetExeName(std::string Path) { FExeName = std::move(Path); }
     // The program file's name up to its first dot, every letter after the first in lower case.
     std::string Title() const;
 
@@ -27,6 +31,9 @@ public:
 
     // Last line of defence of the event guard: no exception may unwind into Qt's event loop.
     bool notify(QObject* Receiver, QEvent* Event) override;
+
+private:
+    std::string FExeName;
 };
 
 extern TApplication* Application;

@@ -8,7 +8,8 @@
 #include <map>
 #include <set>
 
-using LayoutTest = WindowTest;
+// Without a template file the drop-down keeps the layout's text.
+using LayoutTest = WindowInOwnFolderTest;
 
 TEST_F(LayoutTest, OpensWithTheLayoutsTextsAndChoices) {
     EXPECT_EQ(Form->windowTitle(), "Quorvel  1.1");

@@ -2,6 +2,7 @@
 // test, with helpers that act as a user does and read the picture's pixels.
 #pragma once
 
+#include "Application.h"
 #include "Dialogs.h"
 #include "ErrorBoxRecorder.h"
 #include "MainForm.h"
@@ -10,14 +11,18 @@
 #include "plotter.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Answers the save dialog from a queue of replies (nothing: cancelled) and keeps the requests.
@@ -105,4 +110,43 @@ protected:
     ErrorBoxRecorder Errors;
     SaveDialogAnswers SaveDialog;
     std::unique_ptr<TForm1> Form;
+};
+
+// A program folder of the test's own, holding a link to the built function library and what
+// the test writes there. While it lives the program believes that it lies in this folder, so a
+// window started then reads its files from here instead of from the build's program folder.
+class TemporaryProgramFolder {
+public:
+    TemporaryProgramFolder() {
+        std::filesystem::create_symlink(KELVANE_PATH, Path("Kelvane.dll"));
+        Application->SetExeName(Path("Quorvel"));
+    }
+    ~TemporaryProgramFolder() { Application->SetExeName({}); }
+    TemporaryProgramFolder(const TemporaryProgramFolder&) = delete;
+    TemporaryProgramFolder& operator=(const TemporaryProgramFolder&) = delete;
+
+    std::string Path(const std::string& Name) const {
+        return FFolder.filePath(QString::fromStdString(Name)).toStdString();
+    }
+    void Write(const std::string& Name, std::string_view Bytes) const {
+        std::ofstream(Path(Name), std::ios::binary)
+            .write(Bytes.data(), static_cast<std::streamsize>(Bytes.size()));
+    }
+
+private:
+    QTemporaryDir FFolder;
+};
+
+// The window started from a program folder that holds nothing but the function library.
+class WindowInOwnFolderTest : public WindowTest {
+protected:
+    // Starts a new main window in place of the current one, from the folder as it now is.
+    void Restart() {
+        Form.reset();
+        Form = std::make_unique<TForm1>();
+        Form->show();
+        QApplication::processEvents();
+    }
+
+    TemporaryProgramFolder Folder;
 };
