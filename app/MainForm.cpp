@@ -128,6 +128,8 @@ void TForm1::BindEvents() {
     BindEvent(N5, &QAction::triggered, this, &TForm1::N5Click);
     BindEvent(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     BindEvent(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    BindEvent(SpeedButton15, &QToolButton::clicked, this, &TForm1::SpeedButton15Click);
+    BindEvent(SeSkinButton1, &QPushButton::clicked, this, &TForm1::SeSkinButton1Click);
 }
 
 void TForm1::FormCreate(QObject*) {
@@ -141,6 +143,7 @@ void TForm1::FormCreate(QObject*) {
         MainMenu1->setEnabled(false);
     }
     TemplateExps = new TStringList;
+    LoadTemplates(Folder + "template.txt");
     PaintM = new TPaintM(*Image1, -10, 10);
     ColorShape->setBrushColor(ColorToQColor(PaintM->FColor));
     CurvePlot = new TDrawQuorvel(*Image1, *PaintM);

@@ -6,6 +6,8 @@
 
 #include <QMainWindow>
 
+#include <string>
+
 class TDrawQuorvel;
 class TPaintM;
 class TStringList;
@@ -39,6 +41,10 @@ public:
     void Button4Click(QObject* Sender);
     void N5Click(QObject* Sender);
 
+    // The templates and the expression box.
+    void SpeedButton15Click(QObject* Sender);
+    void SeSkinButton1Click(QObject* Sender);
+
 protected:
     void showEvent(QShowEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
@@ -47,6 +53,7 @@ private:
     void ApplyFonts();
     void ArrangeTabOrder();
     void BindEvents();
+    void LoadTemplates(const std::string& Path);
 };
 
 // The one main window, and the long-lived objects that start-up builds for it.

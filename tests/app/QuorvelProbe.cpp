@@ -53,6 +53,8 @@ private:
         Print("shown");
         Print("status: " + Form1->StatusBar1->PanelText(0).toStdString());
         Print("registry: " + std::to_string(FunManager != nullptr ? FunManager->FCount : 0));
+        Print("templates: " + std::to_string(Form1->cmbTemplate->count()) + " " +
+              Form1->cmbTemplate->currentText().toStdString());
         if (FMode == "quit") QCoreApplication::quit();
         if (FMode == "menu") Form1->N5->trigger();
         if (FMode == "closebox") Form1->close();

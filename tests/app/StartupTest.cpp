@@ -137,3 +137,41 @@ TEST(Startup, ClosingTheWindowFreesItOnceAndEndsTheProgram) {
         EXPECT_EQ(Result.Lines.back(), "ended") << Mode;
     }
 }
+
+namespace {
+
+// "函数 2X+1" and "正弦 sin(X)" in code page 936.
+void WriteTemplates(const QString& Path) {
+    QFile File(Path);
+    ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+    File.write("\xBA\xAF\xCA\xFD 2X+1\r\n\xD5\xFD\xCF\xD2 sin(X)\r\n");
+}
+
+} // namespace
+
+TEST(Startup, ReadsTheTemplatesBesideTheProgramOnly) {
+    const struct {
+        const char* Name;
+        bool Library;
+        bool Beside;
+        QString Expected;
+    } Cases[] = {
+        {"beside the program", true, true, "templates: 2 函数 2X+1"},
+        {"in the current folder only", true, false, "templates: 0 表达式模板"},
+        // Read before the program ends for want of its library, without a message of its own.
+        {"without the library", false, true, "templates: 2 函数 2X+1"},
+    };
+    for (const auto& C : Cases) {
+        ProgramFolder Folder;
+        if (C.Library) {
+            ASSERT_TRUE(QFile::copy(KELVANE_PATH, Folder.Path("Kelvane.dll")));
+        }
+        WriteTemplates(C.Beside ? Folder.Path("template.txt") : Folder.CurrentPath("template.txt"));
+        const ChildRun Result = Folder.Start(C.Library ? "quit" : "");
+        const std::string Output = Result.Lines.join("\n").toStdString();
+        ASSERT_TRUE(Result.Finished) << C.Name;
+        EXPECT_TRUE(Result.Lines.contains(C.Expected)) << C.Name << "\n" << Output;
+        EXPECT_EQ(Result.Count("message:"), C.Library ? 0 : 1) << C.Name << "\n" << Output;
+        EXPECT_EQ(Result.Count("error:"), 0) << C.Name << "\n" << Output;
+    }
+}
