@@ -130,6 +130,10 @@ void TForm1::BindEvents() {
     BindEvent(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
     BindEvent(SpeedButton15, &QToolButton::clicked, this, &TForm1::SpeedButton15Click);
     BindEvent(SeSkinButton1, &QPushButton::clicked, this, &TForm1::SeSkinButton1Click);
+    BindEvent(ColorGrid1, &TColorGrid::Change, this, &TForm1::ColorGrid1Change);
+    BindEvent(Bitbtn3, &QPushButton::clicked, this, &TForm1::BitBtn3Click);
+    BindEvent(Bitbtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
+    BindEvent(N7, &QAction::triggered, this, &TForm1::N7Click);
 }
 
 void TForm1::FormCreate(QObject*) {

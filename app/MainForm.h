@@ -1,6 +1,7 @@
 // The main window: the layout of MainForm.ui, start-up and shut-down, and the commands.
 #pragma once
 
+#include "ColorDialog.h"
 #include "SaveDialog.h"
 #include "ui_MainForm.h"
 
@@ -21,6 +22,7 @@ public:
     ~TForm1() override;
 
     TSavePictureDialog SavePictureDialog1;
+    TColorDialog ColorDialog1;
 
     // Start-up and shut-down.
     void FormCreate(QObject* Sender);
@@ -45,6 +47,12 @@ public:
     void SpeedButton15Click(QObject* Sender);
     void SeSkinButton1Click(QObject* Sender);
 
+    // The colour of the next curve, and the value of the expression at one X.
+    void ColorGrid1Change(QObject* Sender);
+    void BitBtn3Click(QObject* Sender);
+    void BitBtn2Click(QObject* Sender);
+    void N7Click(QObject* Sender) { BitBtn2Click(Sender); }
+
 protected:
     void showEvent(QShowEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
@@ -54,6 +62,7 @@ private:
     void ArrangeTabOrder();
     void BindEvents();
     void LoadTemplates(const std::string& Path);
+    void SetCurrentColor(TColor Color);
 };
 
 // The one main window, and the long-lived objects that start-up builds for it.
