@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QTranslator>
 
 #include <exception>
 #include <string>
@@ -27,6 +28,10 @@ public:
 
     // Last line of defence of the event guard: no exception may unwind into Qt's event loop.
     bool notify(QObject* Receiver, QEvent* Event) override;
+
+private:
+    // Qt's own texts (standard buttons, dialogs) in the interface's language.
+    QTranslator FQtTexts;
 };
 
 extern TApplication* Application;
