@@ -4,6 +4,7 @@
 #include "Exceptions.h"
 
 #include <QFont>
+#include <QLibraryInfo>
 #include <QTimer>
 
 TApplication* Application = nullptr;
@@ -16,6 +17,11 @@ TApplication::TApplication(int& Argc, char** Argv) : QApplication(Argc, Argv) {
                                {QStringLiteral("WenQuanYi Micro Hei"),
                                 QStringLiteral("Noto Sans CJK SC"), QStringLiteral("DejaVu Sans"),
                                 QStringLiteral("Sans Serif")});
+    // The interface is Chinese whatever the user's locale, and so are the message boxes' buttons
+    // and the standard dialogs. Without the translations Qt's English texts stay.
+    if (FQtTexts.load(QStringLiteral("qtbase_zh_CN"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(&FQtTexts);
 }
 
 TApplication::~TApplication() {

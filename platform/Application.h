@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QTranslator>
 
 #include <exception>
 #include <string>
@@ -34,6 +35,8 @@ public:
 
 private:
     std::string FExeName;
+    // Qt's own texts (standard buttons, dialogs) in the interface's language.
+    QTranslator FQtTexts;
 };
 
 extern TApplication* Application;

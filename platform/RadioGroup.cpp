@@ -40,7 +40,7 @@ void TRadioGroup::setItemIndex(int Index) {
 }
 
 void TRadioGroup::resizeEvent(QResizeEvent* Event) {
-    QGroupBox::resizeEvent(Event);
+    TGroupBox::resizeEvent(Event);
     Arrange();
 }
 

@@ -2,20 +2,21 @@
 // chosen item, ItemIndex (-1 when none is chosen).
 #pragma once
 
-#include <QGroupBox>
+#include "GroupBox.h"
+
 #include <QStringList>
 
 #include <vector>
 
 class QRadioButton;
 
-class TRadioGroup : public QGroupBox {
+class TRadioGroup : public TGroupBox {
     Q_OBJECT
     Q_PROPERTY(QStringList items READ Items WRITE setItems)
     Q_PROPERTY(int itemIndex READ ItemIndex WRITE setItemIndex)
 
 public:
-    explicit TRadioGroup(QWidget* Parent = nullptr) : QGroupBox(Parent) {}
+    explicit TRadioGroup(QWidget* Parent = nullptr) : TGroupBox(Parent) {}
 
     QStringList Items() const { return FItems; }
     void setItems(const QStringList& Items);

@@ -3,12 +3,18 @@
 // library as the program does.
 #include "Application.h"
 
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 int main(int Argc, char** Argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // Qt's dialogs keep what they were left with (folders, column widths) in the user's
+    // settings; the tests neither read nor write those.
+    const QTemporaryDir Settings;
+    setenv("XDG_CONFIG_HOME", Settings.path().toLocal8Bit().constData(), 1);
     testing::InitGoogleTest(&Argc, Argv);
     TApplication App(Argc, Argv);
     return RUN_ALL_TESTS();
