@@ -112,6 +112,13 @@ void TForm1::BindEvents() {
     BindEvent(N5, &QAction::triggered, this, &TForm1::N5Click);
     BindEvent(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     BindEvent(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    BindEvent(N11, &QAction::triggered, this, &TForm1::N11Click);
+    BindEvent(N12, &QAction::triggered, this, &TForm1::N12Click);
+    BindEvent(StatusBar1, &TStatusBar::Click, this, &TForm1::StatusBar1Click);
+    BindEvent(SpeedButton11, &QToolButton::clicked, this, &TForm1::SpeedButton11Click);
+    BindEvent(N13, &QAction::triggered, this, &TForm1::N13Click);
+    BindEvent(N17, &QAction::triggered, this, &TForm1::N17Click);
+    BindEvent(N16, &QAction::triggered, this, &TForm1::N16Click);
 }
 
 void TForm1::FormCreate(QObject*) {
