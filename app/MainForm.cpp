@@ -4,6 +4,7 @@
 #include "DateTime.h"
 #include "EventGuard.h"
 #include "Files.h"
+#include "LayoutFont.h"
 #include "LibraryBinding.h"
 #include "Messages.h"
 #include "ProgramIcon.h"
@@ -27,23 +28,6 @@ namespace {
 const QColor Blue(0, 0, 255);
 const QColor Red(255, 0, 0);
 const QColor Fuchsia(255, 0, 255);
-
-// The layout's font: "MS Sans Serif" at a character height in pixels (the application maps the
-// family to the fonts this system has).
-QFont LayoutFont(int PixelHeight, bool Bold = false) {
-    QFont Font(QStringLiteral("MS Sans Serif"));
-    Font.setPixelSize(PixelHeight);
-    Font.setBold(Bold);
-    return Font;
-}
-
-void SetLook(QWidget* Widget, int PixelHeight, bool Bold, const QColor& Colour) {
-    Widget->setFont(LayoutFont(PixelHeight, Bold));
-    QPalette Palette = Widget->palette();
-    Palette.setColor(QPalette::WindowText, Colour);
-    Palette.setColor(QPalette::Text, Colour);
-    Widget->setPalette(Palette);
-}
 
 } // namespace
 
@@ -134,6 +118,13 @@ void TForm1::BindEvents() {
     BindEvent(Bitbtn3, &QPushButton::clicked, this, &TForm1::BitBtn3Click);
     BindEvent(Bitbtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
     BindEvent(N7, &QAction::triggered, this, &TForm1::N7Click);
+    BindEvent(N11, &QAction::triggered, this, &TForm1::N11Click);
+    BindEvent(N12, &QAction::triggered, this, &TForm1::N12Click);
+    BindEvent(StatusBar1, &TStatusBar::Click, this, &TForm1::StatusBar1Click);
+    BindEvent(SpeedButton11, &QToolButton::clicked, this, &TForm1::SpeedButton11Click);
+    BindEvent(N13, &QAction::triggered, this, &TForm1::N13Click);
+    BindEvent(N17, &QAction::triggered, this, &TForm1::N17Click);
+    BindEvent(N16, &QAction::triggered, this, &TForm1::N16Click);
 }
 
 void TForm1::FormCreate(QObject*) {

@@ -52,6 +52,14 @@ public:
     void BitBtn3Click(QObject* Sender);
     void BitBtn2Click(QObject* Sender);
     void N7Click(QObject* Sender) { BitBtn2Click(Sender); }
+    // About box, help, homepage and the system's tool programs.
+    void N11Click(QObject* Sender);
+    void N12Click(QObject* Sender);
+    void StatusBar1Click(QObject* Sender);
+    void SpeedButton11Click(QObject* Sender);
+    void N13Click(QObject* Sender) { SpeedButton11Click(Sender); }
+    void N17Click(QObject* Sender);
+    void N16Click(QObject* Sender);
 
 protected:
     void showEvent(QShowEvent* Event) override;

@@ -7,11 +7,17 @@
 //   quorvel_probe quit       ends the message loop right after the first show
 //   quorvel_probe menu       closes the window through its menu command after the first show
 //   quorvel_probe closebox   closes the window as its title bar does after the first show
+//   quorvel_probe help       asks for the help from the tool bar and the menu, then ends
+//
+// The shell's requests are printed as well, and no program is started.
 #include "Application.h"
 #include "Dialogs.h"
 #include "MainForm.h"
 #include "Messages.h"
 #include "Program.h"
+#include "ProgramStarter.h"
+#include "Shell.h"
+#include "about.h"
 #include "parser.h"
 
 #include <QEvent>
@@ -55,9 +61,17 @@ private:
         Print("registry: " + std::to_string(FunManager != nullptr ? FunManager->FCount : 0));
         Print("templates: " + std::to_string(Form1->cmbTemplate->count()) + " " +
               Form1->cmbTemplate->currentText().toStdString());
+        Print(std::string("about box: ") + (AboutBox == nullptr     ? "none"
+                                            : AboutBox->isVisible() ? "shown"
+                                                                    : "hidden"));
         if (FMode == "quit") QCoreApplication::quit();
         if (FMode == "menu") Form1->N5->trigger();
         if (FMode == "closebox") Form1->close();
+        if (FMode == "help") {
+            Form1->SpeedButton11->click();
+            Form1->N13->trigger();
+            QCoreApplication::quit();
+        }
     }
 
     std::string FMode;
@@ -72,6 +86,14 @@ int main(int Argc, char** Argv) {
         Print("message: " + std::string(Text) + (AnyWindowVisible() ? " (window shown)" : ""));
     });
     SetErrorBoxHandler([](const std::string& Text) { Print("error: " + Text); });
+    SetShellHandler([](const ShellRequest& Request) {
+        Print("shell: " + Request.Operation + " " + Request.File);
+        return 42;
+    });
+    SetProgramStarter([](const std::string& CommandLine, unsigned) {
+        Print("start: " + CommandLine);
+        return 33u;
+    });
     ShowWatcher Watcher(Argc > 1 ? Argv[1] : "");
     App.installEventFilter(&Watcher);
     const int Result = RunProgram();

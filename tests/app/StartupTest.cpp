@@ -3,6 +3,7 @@
 // current folder.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -174,4 +175,20 @@ TEST(Startup, ReadsTheTemplatesBesideTheProgramOnly) {
         EXPECT_EQ(Result.Count("message:"), C.Library ? 0 : 1) << C.Name << "\n" << Output;
         EXPECT_EQ(Result.Count("error:"), 0) << C.Name << "\n" << Output;
     }
+}
+
+TEST(Startup, BuildsTheAboutBoxHiddenAndFindsTheHelpBesideTheProgram) {
+    ProgramFolder Folder;
+    ASSERT_TRUE(QFile::copy(KELVANE_PATH, Folder.Path("Kelvane.dll")));
+    const ChildRun Result = Folder.Start("help");
+    const std::string Output = Result.Lines.join("\n").toStdString();
+    ASSERT_TRUE(Result.Finished);
+    EXPECT_TRUE(Result.Lines.contains("about box: hidden")) << Output;
+    // From the tool bar and from the menu, the same document of the program's own folder,
+    // not of the current one.
+    const QString Expected =
+        "shell: Open " + QFileInfo(Folder.Program()).canonicalPath() + "/help/ReadMe.htm";
+    EXPECT_EQ(Result.Count("shell:"), 2) << Output;
+    EXPECT_EQ(Result.Lines.count(Expected), 2) << Output;
+    EXPECT_EQ(Result.Count("message:"), 0) << Output;
 }
