@@ -128,6 +128,7 @@ void TForm1::BindEvents() {
     BindEvent(N5, &QAction::triggered, this, &TForm1::N5Click);
     BindEvent(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     BindEvent(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    BindRangeEvents();
 }
 
 void TForm1::FormCreate(QObject*) {

@@ -39,6 +39,18 @@ public:
     void Button4Click(QObject* Sender);
     void N5Click(QObject* Sender);
 
+    // X range steps and the four shifts of the window over the plane.
+    void UpDownLClick(QObject* Sender, TUDBtnType Button);
+    void UpDownHClick(QObject* Sender, TUDBtnType Button);
+    void SpeedButton1Click(QObject* Sender);
+    void SpeedButton2Click(QObject* Sender);
+    void SpeedButton3Click(QObject* Sender);
+    void SpeedButton4Click(QObject* Sender);
+    void SpeedButton12Click(QObject* Sender) { SpeedButton1Click(Sender); }
+    void SpeedButton13Click(QObject* Sender) { SpeedButton2Click(Sender); }
+    void SpeedButton14Click(QObject* Sender) { SpeedButton3Click(Sender); }
+    void SpeedButton7Click(QObject* Sender) { SpeedButton4Click(Sender); }
+
 protected:
     void showEvent(QShowEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
@@ -47,6 +59,10 @@ private:
     void ApplyFonts();
     void ArrangeTabOrder();
     void BindEvents();
+    void BindRangeEvents();
+    // The closing step of every range and shift command: the frame takes its X range from
+    // the two range boxes, and the whole picture is drawn again.
+    void RefreshPlot();
 };
 
 // The one main window, and the long-lived objects that start-up builds for it.
