@@ -125,6 +125,7 @@ void TForm1::BindEvents() {
     BindEvent(N13, &QAction::triggered, this, &TForm1::N13Click);
     BindEvent(N17, &QAction::triggered, this, &TForm1::N17Click);
     BindEvent(N16, &QAction::triggered, this, &TForm1::N16Click);
+    BindRangeEvents();
 }
 
 void TForm1::FormCreate(QObject*) {

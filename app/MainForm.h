@@ -52,6 +52,7 @@ public:
     void BitBtn3Click(QObject* Sender);
     void BitBtn2Click(QObject* Sender);
     void N7Click(QObject* Sender) { BitBtn2Click(Sender); }
+
     // About box, help, homepage and the system's tool programs.
     void N11Click(QObject* Sender);
     void N12Click(QObject* Sender);
@@ -60,6 +61,18 @@ public:
     void N13Click(QObject* Sender) { SpeedButton11Click(Sender); }
     void N17Click(QObject* Sender);
     void N16Click(QObject* Sender);
+
+    // X range steps and the four shifts of the window over the plane.
+    void UpDownLClick(QObject* Sender, TUDBtnType Button);
+    void UpDownHClick(QObject* Sender, TUDBtnType Button);
+    void SpeedButton1Click(QObject* Sender);
+    void SpeedButton2Click(QObject* Sender);
+    void SpeedButton3Click(QObject* Sender);
+    void SpeedButton4Click(QObject* Sender);
+    void SpeedButton12Click(QObject* Sender) { SpeedButton1Click(Sender); }
+    void SpeedButton13Click(QObject* Sender) { SpeedButton2Click(Sender); }
+    void SpeedButton14Click(QObject* Sender) { SpeedButton3Click(Sender); }
+    void SpeedButton7Click(QObject* Sender) { SpeedButton4Click(Sender); }
 
 protected:
     void showEvent(QShowEvent* Event) override;
@@ -71,6 +84,10 @@ private:
     void BindEvents();
     void LoadTemplates(const std::string& Path);
     void SetCurrentColor(TColor Color);
+    void BindRangeEvents();
+    // The closing step of every range and shift command: the frame takes its X range from
+    // the two range boxes, and the whole picture is drawn again.
+    void RefreshPlot();
 };
 
 // The one main window, and the long-lived objects that start-up builds for it.

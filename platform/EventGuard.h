@@ -18,11 +18,13 @@ void Guard(Handler&& Run) noexcept {
     }
 }
 
-// Binds a signal to a handler of the form `void Handler(QObject* Sender)`; the signal's own
-// arguments are not passed on.
-template <typename SenderType, typename Signal, typename Receiver>
+// Binds a signal to a handler of the form `void Handler(QObject* Sender, Args...)`: the
+// handler gets the sender and as many of the signal's first arguments as it takes; the others
+// are not passed on.
+template <typename SenderType, typename Signal, typename Receiver, typename... Args>
 void BindEvent(SenderType* Sender, Signal Event, Receiver* Target,
-               void (Receiver::*Handler)(QObject*)) {
-    QObject::connect(Sender, Event, Target,
-                     [Sender, Target, Handler] { Guard([&] { (Target->*Handler)(Sender); }); });
+               void (Receiver::*Handler)(QObject*, Args...)) {
+    QObject::connect(Sender, Event, Target, [Sender, Target, Handler](Args... Arguments) {
+        Guard([&] { (Target->*Handler)(Sender, Arguments...); });
+    });
 }

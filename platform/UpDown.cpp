@@ -1,5 +1,6 @@
 #include "UpDown.h"
 
+#include <QEvent>
 #include <QToolButton>
 
 #include <algorithm>
@@ -10,14 +11,16 @@ TUpDown::TUpDown(QWidget* Parent)
     FDown->setObjectName("down");
     for (QToolButton* Arrow : {FUp, FDown}) {
         Arrow->setFocusPolicy(Qt::NoFocus);
-        // Held down, an arrow keeps stepping, like the system's spin arrows.
+        // Held down, an arrow keeps stepping, like the system's spin arrows. A held button
+        // announces each repeat as a new press; it steps when it goes down, not when it comes
+        // up again.
         Arrow->setAutoRepeat(true);
         Arrow->setIconSize(QSize(7, 7));
     }
     FUp->setArrowType(Qt::UpArrow);
     FDown->setArrowType(Qt::DownArrow);
-    connect(FUp, &QToolButton::clicked, this, [this] { Press(btNext); });
-    connect(FDown, &QToolButton::clicked, this, [this] { Press(btPrev); });
+    connect(FUp, &QToolButton::pressed, this, [this] { Press(btNext); });
+    connect(FDown, &QToolButton::pressed, this, [this] { Press(btPrev); });
     setFocusPolicy(Qt::NoFocus);
 }
 
@@ -44,6 +47,16 @@ void TUpDown::Press(TUDBtnType Button) {
     if (Moved == FPosition) return;
     FPosition = Moved;
     emit Click(Button);
+}
+
+bool TUpDown::event(QEvent* Event) {
+    // A modal window takes the mouse away, and the release goes to it: without letting go here,
+    // an arrow would keep repeating behind the window and after it.
+    if (Event->type() == QEvent::WindowBlocked) {
+        FUp->setDown(false);
+        FDown->setDown(false);
+    }
+    return QWidget::event(Event);
 }
 
 void TUpDown::resizeEvent(QResizeEvent*) {

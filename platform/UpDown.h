@@ -1,7 +1,8 @@
 // The up-down control: a pair of arrow buttons that move a position between two limits.
 //
 // It reports a press only when the position actually moves, so a press against a limit runs
-// no command; the position itself belongs to the control and nobody else reads it.
+// no command; the position itself belongs to the control and nobody else reads it. An arrow
+// steps as it goes down and again at every repeat while it is held.
 #pragma once
 
 #include <QWidget>
@@ -37,6 +38,7 @@ signals:
     void Click(TUDBtnType Button);
 
 protected:
+    bool event(QEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
 
 private:
