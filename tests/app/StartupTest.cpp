@@ -2,6 +2,7 @@
 // boxes printed) is copied there as the program, and started as a child process from another
 // current folder.
 #include "LibraryImage.h"
+#include "Unprivileged.h"
 
 #include <QDir>
 #include <QFile>
@@ -164,7 +165,7 @@ TEST(Startup, AMalformedLibraryIsTreatedAsAMissingOne) {
         {"cut at 4096 bytes, inside a segment", Library.CutAt(4096)},
         {"cut inside the last segment", Library.CutAt(Library.LoadableEnd() - 1)},
         {"for another machine",
-         Library.WithHeader([](Elf64_Ehdr& H) { H.e_machine = EM_AARCH64; }).Bytes},
+         Library.WithHeader([](Elf64_Ehdr& H) { H.e_machine = ForeignMachine; }).Bytes},
     };
     for (const auto& [Name, Bytes] : Cases) {
         ProgramFolder Folder;
@@ -182,13 +183,10 @@ TEST(Startup, AnUnreadableLibraryIsTreatedAsAMissingOne) {
     std::function<void()> AsNobody;
     if (geteuid() == 0) {
         Folder.OpenToEveryone();
-        AsNobody = [] {
-            constexpr uid_t Nobody = 65534;
-            if (setgid(Nobody) != 0 || setuid(Nobody) != 0) _exit(77);
-        };
+        AsNobody = BecomeNobody;
     }
     const ChildRun Result = Folder.Start("", AsNobody);
-    if (Result.Finished && Result.ExitCode == 77 && Result.Lines.isEmpty())
+    if (Result.Finished && Result.ExitCode == CannotGiveUpPrivileges && Result.Lines.isEmpty())
         GTEST_SKIP() << "cannot give up the superuser's privileges";
     ExpectMissingLibraryEnding(Result, "an unreadable file");
 }

@@ -4,6 +4,7 @@
 #include "ElfCheck.h"
 #include "Library.h"
 #include "LibraryImage.h"
+#include "Unprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -102,7 +103,7 @@ TEST_F(ElfCheckTest, MalformedCopiesAreRefusedFromMemoryAndFromAFileAndNeverLoad
         {"cut inside the first loadable segment", L.CutAt(4096)},
         {"cut one byte short", L.CutAt(L.LoadableEnd() - 1)},
         {"not ELF", Header([](Elf64_Ehdr& H) { H.e_ident[EI_MAG1] = 'F'; })},
-        {"another machine", Header([](Elf64_Ehdr& H) { H.e_machine = EM_AARCH64; })},
+        {"another machine", Header([](Elf64_Ehdr& H) { H.e_machine = ForeignMachine; })},
         {"32-bit", Header([](Elf64_Ehdr& H) { H.e_ident[EI_CLASS] = ELFCLASS32; })},
         {"big-endian", Header([](Elf64_Ehdr& H) { H.e_ident[EI_DATA] = ELFDATA2MSB; })},
         {"another ABI", Header([](Elf64_Ehdr& H) { H.e_ident[EI_OSABI] = ELFOSABI_FREEBSD; })},
@@ -160,8 +161,7 @@ TEST_F(ElfCheckTest, AnUnreadableCopyIsRefused) {
     const pid_t Child = fork();
     ASSERT_GE(Child, 0);
     if (Child == 0) {
-        constexpr uid_t Nobody = 65534;
-        if (setgid(Nobody) != 0 || setuid(Nobody) != 0) _exit(77);
+        BecomeNobody();
         // The case is real only where the file indeed cannot be opened.
         if (access(File.c_str(), R_OK) == 0) _exit(3);
         _exit(!IsLoadableElfFile(File.c_str()) && LoadLibraryA(File.c_str()) == nullptr ? 0 : 1);
@@ -169,7 +169,8 @@ TEST_F(ElfCheckTest, AnUnreadableCopyIsRefused) {
     int Status = 0;
     ASSERT_EQ(waitpid(Child, &Status, 0), Child);
     ASSERT_TRUE(WIFEXITED(Status));
-    if (WEXITSTATUS(Status) == 77) GTEST_SKIP() << "cannot give up the superuser's privileges";
+    if (WEXITSTATUS(Status) == CannotGiveUpPrivileges)
+        GTEST_SKIP() << "cannot give up the superuser's privileges";
     EXPECT_EQ(WEXITSTATUS(Status), 0);
 }
 

@@ -13,6 +13,13 @@
 #include <string>
 #include <vector>
 
+// A machine that this process is not built for.
+#if defined(__aarch64__)
+inline constexpr Elf64_Half ForeignMachine = EM_X86_64;
+#else
+inline constexpr Elf64_Half ForeignMachine = EM_AARCH64;
+#endif
+
 class LibraryImage {
 public:
     explicit LibraryImage(const char* Path = KELVANE_PATH) {
