@@ -4,8 +4,9 @@
 // to hold the bytes: a segment that runs past the end of a cut-off file is mapped all the same,
 // and the first touch of its missing pages kills the process with a bus error. A file is
 // therefore accepted only when it is an ELF shared object of this process's class, byte order
-// and machine whose program headers, and every segment they declare, lie inside the file.
-// What the segments hold (code, relocations, symbols) is not examined.
+// and machine whose program headers, and every segment they declare, lie inside the file, with
+// its dynamic entries inside a loadable segment and ended there. What the segments hold beyond
+// that (code, relocations, symbols) is not examined: loading a library runs its code anyway.
 #pragma once
 
 #include <string_view>
