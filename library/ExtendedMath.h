@@ -16,9 +16,7 @@ using Ext = long double;
 
 constexpr Ext TwoPow63 = 0x1p63L;
 
-// Widens an operand exactly; the value is settled after the flags were cleared, so none of
-// the arithmetic that uses it can run before that.
-inline Ext Widen(double Value) { return fpu::Settle(static_cast<Ext>(Value)); }
+using fpu::Widen;
 
 // Runs one entry point whose body checks the flags at its own steps: no fault pending, the
 // operands widened, the computation in extended precision, one rounding to double inside the

@@ -1,33 +1,51 @@
-#include "FloatFaults.h"
 #include "PixelRound.h"
 #include "plotter.h"
 
 using Ext = long double;
 
+// Every value that the frame holds as a double raises the fault of its computation
+// (FrameValue).
+
 TPaintM::TPaintM(const TImage& Image, double XMin, double XMax)
     : FWidth(Image.Width()), FHeight(Image.Height()), FXMin(XMin), FXMax(XMax) {
-    fpu::ClearFaults();
-    FYMin = fpu::Checked(static_cast<double>((Ext(XMax) - Ext(XMin)) * -0.5L * FHeight / FWidth));
+    FYMin = FrameValue(
+        [this](Ext Lo, Ext Hi, auto) {
+            return static_cast<double>((Hi - Lo) * -0.5L * FHeight / FWidth);
+        },
+        XMin, XMax);
     FYMax = -FYMin;
 }
 
 void TPaintM::SetXRange(double XMin, double XMax) {
-    fpu::ClearFaults();
     const double F =
-        fpu::Checked(static_cast<double>((Ext(XMax) - Ext(XMin)) / (Ext(FXMax) - Ext(FXMin))));
+        FrameValue([](Ext NewLo, Ext NewHi, Ext Lo, Ext Hi,
+                      auto) { return static_cast<double>((NewHi - NewLo) / (Hi - Lo)); },
+                   XMin, XMax, FXMin, FXMax);
+    const auto Scaled = [F](Ext Y, auto) { return static_cast<double>(Y * F); };
+    // Both new ends of the Y range before any field changes: a fault leaves the frame whole.
+    const double YMin = FrameValue(Scaled, FYMin);
+    const double YMax = FrameValue(Scaled, FYMax);
     FXMin = XMin;
     FXMax = XMax;
-    FYMin = static_cast<double>(Ext(FYMin) * F);
-    FYMax = static_cast<double>(Ext(FYMax) * F);
+    FYMin = YMin;
+    FYMax = YMax;
 }
 
 double TPaintM::ColumnToX(int Column) const {
-    return static_cast<double>(Ext(FXMin) + ((Ext(FXMax) - Ext(FXMin)) * Column) / FWidth);
+    return FrameValue(
+        [this, Column](Ext XMin, Ext XMax, auto) {
+            return static_cast<double>(XMin + ((XMax - XMin) * Column) / FWidth);
+        },
+        FXMin, FXMax);
 }
 
 int TPaintM::RowOf(double Y) const {
-    const double S = static_cast<double>(Ext(FHeight) / (Ext(FYMin) - Ext(FYMax)));
-    return RoundPixel((Ext(Y) - Ext(FYMax)) * S);
+    return RoundPixel(FrameValue(
+        [this](Ext Value, Ext YMin, Ext YMax, auto Hold) {
+            const double S = Hold(static_cast<double>(FHeight / (YMin - YMax)));
+            return (Value - YMax) * S;
+        },
+        Y, FYMin, FYMax));
 }
 
 TPoint TPaintM::MapPoint(int Column, double Y) const { return Point(Column, RowOf(Y)); }

@@ -23,19 +23,23 @@ constexpr int PixelLimit = 1 << 30;
 // The coordinate frame: the X range from the left edge (column 0) to the right edge (column
 // FWidth), the Y range from the bottom edge (row FHeight) to the top edge (row 0), the colour
 // that the next curve gets and the dot size of the curve being drawn. The window reads and
-// writes FColor, FYMin and FYMax directly; the frame checks none of its ranges.
+// writes FColor, FYMin and FYMax directly; the frame checks none of its ranges, and every value
+// that it computes raises the platform's fault (EInvalidOp, EZeroDivide, EOverflow) where its
+// arithmetic faults, as on a floating-point unit that traps.
 class TPaintM {
 public:
     // Takes the picture's size and derives a Y range centred on 0 with the picture's
     // proportions, so that a pixel stands for the same distance along both axes.
     TPaintM(const TImage& Image, double XMin, double XMax);
 
-    // Sets the X range and scales the Y range by the ratio of the spans, about Y = 0. Raises
-    // EZeroDivide or EInvalidOp when the current X range is empty.
+    // Sets the X range and scales the Y range by the ratio of the spans, about Y = 0. A fault of
+    // that arithmetic (EZeroDivide or EInvalidOp when the current X range is empty, EOverflow
+    // when a value leaves the double range) raises before any field changes.
     void SetXRange(double XMin, double XMax);
     // The X of a pixel column: FXMin at column 0, FXMax at column FWidth.
     double ColumnToX(int Column) const;
-    // The pixel of (column, Y): the column unchanged, the row of Y.
+    // The pixel of (column, Y): the column unchanged, the row of Y. A row beyond PixelLimit is
+    // held there; NaN has no row and raises EInvalidOp.
     TPoint MapPoint(int Column, double Y) const;
     // The square of side 2 FLineWidth centred on the pixel of (column, Y).
     TRect DotRect(int Column, double Y) const;
@@ -59,7 +63,10 @@ void ClearImage(TImage& Image);
 
 // Draws the X and Y axes with arrow heads, their letters and the graduations: dots of 4 by 4
 // pixels on the axes, each labelled with its value, spaced by a power of ten chosen from the
-// width of the X range. Leaves the pen green of width 1 and the brush untouched.
+// width of the X range. Leaves the pen green of width 1 and the brush untouched. A fault of its
+// arithmetic raises where it happens, leaving what was drawn: an X range for which no power of
+// ten gives 2 to 200 graduations (reversed, empty, a few denormals wide) makes the scale
+// overflow after the axes' lines and letters are drawn.
 void DrawAxis(TImage& Image, const TPaintM& PaintM);
 
 // Draw one expression in X over the columns 1 to the picture's width, with the canvas's pen

@@ -20,6 +20,10 @@ inline T Settle(T Value) {
     return Value;
 }
 
+// Widens an operand exactly, settled: a computation that starts from clear flags widens its
+// operands after the clearing, so that none of its arithmetic can run before it.
+inline long double Widen(double Value) { return Settle(static_cast<long double>(Value)); }
+
 // The fault flags raised since they were last cleared.
 inline int PendingFaults() {
 #if defined(__x86_64__)

@@ -1,9 +1,13 @@
 #include "Library.h"
 
+#include "ElfCheck.h"
+
 #include <dlfcn.h>
 
 HMODULE LoadLibraryA(const char* FileName) {
     if (FileName == nullptr || FileName[0] != '/') return nullptr;
+    // The loader itself would map a cut-off or malformed file and fault on the missing bytes.
+    if (!IsLoadableElfFile(FileName)) return nullptr;
     return dlopen(FileName, RTLD_NOW | RTLD_LOCAL);
 }
 

@@ -7,8 +7,9 @@ using HMODULE = void*;
 using FARPROC = void (*)();
 
 // Loads the library at an absolute path, binding every symbol at once and keeping them out of
-// the global scope. Answers nullptr when the file cannot be loaded, also for a relative path:
-// a bare name would send the loader through its search path.
+// the global scope. Answers nullptr when the file cannot be loaded, also for a relative path
+// (a bare name would send the loader through its search path) and for a file that is no
+// well-formed shared object of this machine (ElfCheck.h), which is never handed to the loader.
 HMODULE LoadLibraryA(const char* FileName);
 
 // The entry point exported under exactly this name (letter case counts), or nullptr when the

@@ -9,6 +9,7 @@ PACKAGES=(
   fonts-wqy-microhei qt6-translations-l10n
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
+  dpkg-dev file
   locales
 )
 

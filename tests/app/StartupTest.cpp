@@ -1,6 +1,9 @@
 // Start-up in a program folder of its own: the probe (the real start-up and window, with its
 // boxes printed) is copied there as the program, and started as a child process from another
 // current folder.
+#include "LibraryImage.h"
+#include "Unprivileged.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <functional>
 #include <string>
 
@@ -16,6 +21,7 @@ namespace {
 
 struct ChildRun {
     bool Finished = false;
+    bool Crashed = false; // ended by a signal
     int ExitCode = -1;
     QStringList Lines;
     int Count(const QString& Prefix) const {
@@ -36,9 +42,23 @@ public:
     QString Path(const QString& Name) const { return FFolder.filePath(Name); }
     QString Current() const { return FCurrent.filePath("work"); }
     QString CurrentPath(const QString& Name) const { return FCurrent.filePath("work/" + Name); }
+    void Write(const QString& Name, const std::string& Bytes) const {
+        QFile File(Path(Name));
+        ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+        ASSERT_EQ(File.write(Bytes.data(), qint64(Bytes.size())), qint64(Bytes.size()));
+    }
+    // Lets every user pass through the program folder and the current folder.
+    void OpenToEveryone() const {
+        for (const QString& Folder : {FFolder.path(), FCurrent.path(), Current()})
+            QFile::setPermissions(Folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                              QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                              QFileDevice::ExeOther);
+    }
 
-    ChildRun Start(const QString& Mode) const {
+    // Started with the modifier run in the child just before the program.
+    ChildRun Start(const QString& Mode, const std::function<void()>& InChild = {}) const {
         QProcess Process;
+        if (InChild) Process.setChildProcessModifier(InChild);
         Process.setWorkingDirectory(Current());
         QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
         Environment.insert("QT_QPA_PLATFORM", "offscreen");
@@ -47,6 +67,7 @@ public:
         ChildRun Result;
         Result.Finished = Process.waitForFinished(20000);
         if (!Result.Finished) Process.kill();
+        Result.Crashed = Process.exitStatus() == QProcess::CrashExit;
         Result.ExitCode = Process.exitCode();
         Result.Lines =
             QString::fromUtf8(Process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
@@ -59,6 +80,22 @@ private:
 };
 
 const QString Missing = "message: 函数链接库丢失，系统不能启动......";
+
+// What a run without a usable library shows: the message once, before the window, and an end
+// of its own with status 0.
+void ExpectMissingLibraryEnding(const ChildRun& Result, const std::string& Name) {
+    const std::string Output = Result.Lines.join("\n").toStdString();
+    ASSERT_TRUE(Result.Finished) << Name;
+    EXPECT_FALSE(Result.Crashed) << Name;
+    EXPECT_EQ(Result.ExitCode, 0) << Name;
+    EXPECT_EQ(Result.Count("message:"), 1) << Name << "\n" << Output;
+    // Shown before the main window is.
+    EXPECT_TRUE(Result.Lines.contains(Missing)) << Name << "\n" << Output;
+    EXPECT_TRUE(Result.Lines.contains("registry: 0")) << Name << "\n" << Output;
+    EXPECT_EQ(Result.Count("error:"), 0) << Name << "\n" << Output;
+    ASSERT_FALSE(Result.Lines.isEmpty()) << Name;
+    EXPECT_EQ(Result.Lines.back(), "ended") << Name;
+}
 
 } // namespace
 
@@ -114,17 +151,45 @@ TEST(Startup, WithoutAUsableLibraryTheProgramSaysSoOnceAndEndsByItself) {
         ProgramFolder Folder;
         Prepare(Folder);
         // No way to end it is given: it must end on its own.
-        const ChildRun Result = Folder.Start("");
-        const std::string Output = Result.Lines.join("\n").toStdString();
-        ASSERT_TRUE(Result.Finished) << Name;
-        EXPECT_EQ(Result.ExitCode, 0) << Name;
-        EXPECT_EQ(Result.Count("message:"), 1) << Name << "\n" << Output;
-        // Shown before the main window is.
-        EXPECT_TRUE(Result.Lines.contains(Missing)) << Name << "\n" << Output;
-        EXPECT_TRUE(Result.Lines.contains("registry: 0")) << Name << "\n" << Output;
-        EXPECT_EQ(Result.Count("error:"), 0) << Name << "\n" << Output;
-        EXPECT_EQ(Result.Lines.back(), "ended") << Name;
+        ExpectMissingLibraryEnding(Folder.Start(""), Name);
     }
+}
+
+// A cut-off or foreign copy of the real library: the loader must never see it (it would die of
+// a bus error on the segments that a cut-off file does not hold).
+TEST(Startup, AMalformedLibraryIsTreatedAsAMissingOne) {
+    const LibraryImage Library;
+    ASSERT_LT(4096u, Library.LoadableEnd());
+    const std::pair<const char*, std::string> Cases[] = {
+        {"cut inside the ELF header", Library.CutAt(40)},
+        {"cut inside the program headers", Library.CutAt(Library.ProgramHeadersEnd() - 20)},
+        {"cut at 4096 bytes, inside a segment", Library.CutAt(4096)},
+        {"cut inside the last segment", Library.CutAt(Library.LoadableEnd() - 1)},
+        {"for another machine",
+         Library.WithHeader([](Elf64_Ehdr& H) { H.e_machine = ForeignMachine; }).Bytes},
+    };
+    for (const auto& [Name, Bytes] : Cases) {
+        ProgramFolder Folder;
+        Folder.Write("Kelvane.dll", Bytes);
+        ExpectMissingLibraryEnding(Folder.Start(""), Name);
+    }
+}
+
+// Permissions do not stop the superuser from reading, so as root the program runs as the
+// unprivileged user "nobody".
+TEST(Startup, AnUnreadableLibraryIsTreatedAsAMissingOne) {
+    ProgramFolder Folder;
+    ASSERT_TRUE(QFile::copy(KELVANE_PATH, Folder.Path("Kelvane.dll")));
+    ASSERT_TRUE(QFile::setPermissions(Folder.Path("Kelvane.dll"), {}));
+    std::function<void()> AsNobody;
+    if (geteuid() == 0) {
+        Folder.OpenToEveryone();
+        AsNobody = BecomeNobody;
+    }
+    const ChildRun Result = Folder.Start("", AsNobody);
+    if (Result.Finished && Result.ExitCode == CannotGiveUpPrivileges && Result.Lines.isEmpty())
+        GTEST_SKIP() << "cannot give up the superuser's privileges";
+    ExpectMissingLibraryEnding(Result, "an unreadable file");
 }
 
 TEST(Startup, ClosingTheWindowFreesItOnceAndEndsTheProgram) {
