@@ -1,6 +1,5 @@
 #include "Files.h"
-
-#include <QTemporaryDir>
+#include "TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +7,8 @@
 #include <fstream>
 
 TEST(Files, ExistsOnlyForFilesAndLinksToThem) {
-    QTemporaryDir Folder;
-    const std::filesystem::path Root = Folder.path().toStdString();
+    const TemporaryFolder Folder;
+    const std::filesystem::path& Root = Folder.Path();
     std::ofstream(Root / "Kelvane.dll") << "x";
     std::filesystem::create_directory(Root / "folder.dll");
     std::filesystem::create_symlink(Root / "Kelvane.dll", Root / "link.dll");
