@@ -1,6 +1,6 @@
 // The help document of the program folder: well-formed, self-contained HTML whose table of
 // operators and functions is the function library's own list.
-#include "EngineSetup.h"
+#include "KelvaneLibrary.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -143,9 +143,7 @@ TEST_F(HelpDocumentTest, NeedsNothingFromOutside) {
 }
 
 TEST_F(HelpDocumentTest, FunctionTableIsTheLibrarysList) {
-    const HMODULE Module = LoadLibraryA(KELVANE_PATH);
-    ASSERT_NE(Module, nullptr);
-    const TStringList List = LibraryFunList(Module);
+    const TStringList List = KelvaneLibrary().Lines();
     ASSERT_EQ(List.Count() % 7, 0);
 
     // Symbol, kind, operand count, priority and the library's description, in list order.

@@ -1,4 +1,5 @@
 #include "EngineSetup.h"
+#include "KelvaneLibrary.h"
 #include "Outcome.h"
 
 #include <gtest/gtest.h>
@@ -8,10 +9,7 @@
 
 namespace {
 
-TStringList LibraryList() {
-    SetUpEngine();
-    return LibraryFunList(LibHandle);
-}
+TStringList LibraryList() { return KelvaneLibrary().Lines(); }
 
 class LibraryRegistry : public ::testing::Test {
 protected:

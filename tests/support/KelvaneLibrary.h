@@ -1,10 +1,11 @@
-// Loads the built function library by absolute path and binds entry points by name, as the
-// program does; nothing links the tests to the library.
+// Loads the built function library by absolute path and binds entry points by name through the
+// platform's calls, as the program does; nothing links the tests to the library.
 #pragma once
 
+#include "Library.h"
+#include "LibraryRelease.h"
 #include "Strings.h"
 
-#include <dlfcn.h>
 #include <stdexcept>
 #include <string>
 
@@ -14,14 +15,17 @@ public:
     using Binary = double (*)(double, double);
     using FunList = void (*)(TStrings*);
 
-    KelvaneLibrary() : FHandle(dlopen(KELVANE_PATH, RTLD_NOW | RTLD_LOCAL)) {
-        if (FHandle == nullptr) throw std::runtime_error(std::string("dlopen: ") + dlerror());
+    KelvaneLibrary() : FHandle(LoadLibraryA(KELVANE_PATH)) {
+        if (FHandle == nullptr)
+            throw std::runtime_error(std::string("cannot load ") + KELVANE_PATH);
     }
-    ~KelvaneLibrary() { dlclose(FHandle); }
+    ~KelvaneLibrary() { FreeLibrary(FHandle); }
     KelvaneLibrary(const KelvaneLibrary&) = delete;
     KelvaneLibrary& operator=(const KelvaneLibrary&) = delete;
 
-    void* Symbol(const std::string& Name) const { return dlsym(FHandle, Name.c_str()); }
+    void* Symbol(const std::string& Name) const {
+        return reinterpret_cast<void*>(GetProcAddress(FHandle, Name.c_str()));
+    }
 
     template <typename Fn>
     Fn Bind(const std::string& Name) const {
@@ -30,8 +34,15 @@ public:
         return reinterpret_cast<Fn>(Address);
     }
 
+    // The lines that the library's GetFunList appends to an empty list.
+    TStringList Lines() const {
+        TStringList List;
+        Bind<FunList>("GetFunList")(&List);
+        return List;
+    }
+
     static const char* Path() { return KELVANE_PATH; }
 
 private:
-    void* FHandle;
+    HMODULE FHandle;
 };
