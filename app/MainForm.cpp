@@ -130,7 +130,7 @@ void TForm1::BindEvents() {
 
 void TForm1::FormCreate(QObject*) {
     const std::string Folder = ExtractFilePath(Application->ExeName());
-    if (!BindFunctionLibrary(Folder + "Kelvane.dll")) {
+    if (BindFunctionLibrary(Folder + "Kelvane.dll") != BindResult::Bound) {
         ShowMessage("函数链接库丢失，系统不能启动......");
         Application->Terminate();
         // The window still opens for the moment the loop needs to end, but without a

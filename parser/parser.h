@@ -157,7 +157,8 @@ private:
     std::uint64_t FSerial = 0;
 };
 
-// The registry and the loaded function library; set once by start-up, never released.
+// The registry and the loaded function library; set by the binding only (LibraryBinding.h),
+// never released.
 extern TManageFun* FunManager;
 extern HMODULE LibHandle;
 

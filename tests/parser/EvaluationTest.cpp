@@ -245,11 +245,10 @@ TEST_F(Evaluation, AMissingEntryPointIsAnOrdinaryFault) {
 
 TEST_F(Evaluation, WithoutARegistryNothingIsComputed) {
     SetUpEngine();
-    TManageFun* const Saved = FunManager;
-    FunManager = nullptr;
+    TManageFun* const Saved = PutRegistry(nullptr);
     EXPECT_EQ(Calc("1+1").Kind, "Exception");
     EXPECT_EQ(Attempt([] { return ReplaceX("X", 1); }).Kind, "Exception");
-    FunManager = Saved;
+    PutRegistry(Saved);
 }
 
 } // namespace

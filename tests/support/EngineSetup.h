@@ -1,9 +1,9 @@
-// Sets up the expression engine as the program's start-up does: loads the built function
-// library by its absolute path, fills a line list through its GetFunList and builds the
-// registry from it. Done once per process; like the program, nothing releases the two.
+// Sets up the expression engine through the program's own binding of the built function
+// library, loaded by its absolute path. Done once per process; like the program, nothing
+// releases the registry or the library.
 #pragma once
 
-#include "Library.h"
+#include "LibraryBinding.h"
 #include "Strings.h"
 #include "parser.h"
 
@@ -11,23 +11,10 @@
 #include <stdexcept>
 #include <string>
 
-// The function list that a loaded library's GetFunList fills.
-inline TStringList LibraryFunList(HMODULE Module) {
-    const auto GetFunList =
-        reinterpret_cast<void (*)(TStrings*)>(GetProcAddress(Module, "GetFunList"));
-    if (GetFunList == nullptr) throw std::runtime_error("no entry point GetFunList");
-    TStringList List;
-    GetFunList(&List);
-    return List;
-}
-
 inline void SetUpEngine() {
     static const bool Ready = [] {
-        const HMODULE Module = LoadLibraryA(KELVANE_PATH);
-        if (Module == nullptr) throw std::runtime_error(std::string("cannot load ") + KELVANE_PATH);
-        const TStringList List = LibraryFunList(Module);
-        LibHandle = Module;
-        FunManager = new TManageFun(List);
+        if (BindFunctionLibrary(KELVANE_PATH) != BindResult::Bound)
+            throw std::runtime_error(std::string("cannot bind ") + KELVANE_PATH);
         return true;
     }();
     (void)Ready;
@@ -54,10 +41,9 @@ class ScopedRegistry {
 public:
     explicit ScopedRegistry(const TStringList& List) : FRegistry(List) {
         SetUpEngine();
-        FSaved = FunManager;
-        FunManager = &FRegistry;
+        FSaved = PutRegistry(&FRegistry);
     }
-    ~ScopedRegistry() { FunManager = FSaved; }
+    ~ScopedRegistry() { PutRegistry(FSaved); }
     ScopedRegistry(const ScopedRegistry&) = delete;
     ScopedRegistry& operator=(const ScopedRegistry&) = delete;
 
