@@ -1,4 +1,5 @@
-// The window-side tests run offscreen under the program's application object. The test
+// The main of every test program that needs an application object (the picture's fonts, the
+// controls, the windows): offscreen, under the program's own application object. The test
 // programs lie in the program folder beside the built Kelvane.dll, so a window binds the
 // library as the program does.
 #include "Application.h"
