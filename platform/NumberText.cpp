@@ -819,7 +819,10 @@ std::ptrdiff_t SignificantCount(const char* First, const char* Last) {
     return Count;
 }
 
-constexpr std::ptrdiff_t ExponentFar = 100000; // beyond every table: no need to count further
+// An exponent is counted up to here and no further: 10 * 10^17 stays far inside 64 bits, and
+// the digits after the point, which no text in memory has 10^17 of, cannot bring a power
+// beyond it back into the table.
+constexpr std::ptrdiff_t ExponentFar = 100'000'000'000'000'000;
 
 // A common text taken apart: Mantissa * 10^Exponent.
 struct Decimal {
