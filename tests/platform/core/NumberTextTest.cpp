@@ -333,6 +333,27 @@ TEST_P(NumberText, StrToFloatRefusesEverythingElse) {
     }
 }
 
+// An exponent is counted only so far, and the zeros after the point lower it again: a long
+// fraction must not bring an exponent beyond the range back to an ordinary number.
+TEST_P(NumberText, ALongFractionDoesNotBringAFarExponentBack) {
+    const std::string Small = "0." + std::string(499999, '0') + "1"; // 1E-500000
+    const struct {
+        std::string Exponent;
+        long double Expected;
+    } Accepted[] = {{"E500000", 1}, {"E500005", 100000}, {"e499990", 1E-10L}};
+    for (const auto& C : Accepted) {
+        long double Value = -7;
+        EXPECT_TRUE(TryStrToFloat(Small + C.Exponent, Value)) << C.Exponent;
+        EXPECT_EQ(Value, C.Expected) << C.Exponent;
+    }
+    for (const std::string Exponent : {"E5000000", "E1000000000", "E50000000000000000000"}) {
+        long double Value = -7;
+        EXPECT_FALSE(TryStrToFloat(Small + Exponent, Value)) << Exponent;
+        EXPECT_EQ(Value, -7) << Exponent;
+        EXPECT_THROW(StrToDouble(Small + Exponent), EConvertError) << Exponent;
+    }
+}
+
 // Texts are views into longer ones (the engine's operand stack): reading stops at the end of
 // the view, whatever follows. Each is also copied to a block of its own length, where the
 // address sanitiser sees a read beyond it.
