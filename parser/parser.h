@@ -7,6 +7,7 @@
 // bind and which entry point computes them comes from the library's list through the registry.
 #pragma once
 
+#include "AsciiCase.h"
 #include "Exceptions.h"
 #include "Library.h"
 #include "Strings.h"
@@ -115,7 +116,7 @@ public:
 
     // Index of the first entry holding the symbol, or -1: what each look-up above asks first.
     int Find(std::string_view Symbol) const {
-        if (Symbol.size() == 1) return FSingle[Folded(Symbol[0])];
+        if (Symbol.size() == 1) return FSingle[FoldedCase(Symbol[0])];
         return FindLong(Symbol);
     }
 
@@ -134,10 +135,6 @@ public:
 private:
     int FindLong(std::string_view Symbol) const;
     void BuildIndex();
-    static unsigned char Folded(char C) {
-        const auto U = static_cast<unsigned char>(C);
-        return (U >= 'A' && U <= 'Z') ? static_cast<unsigned char>(U + ('a' - 'A')) : U;
-    }
 
     // The first entry of each symbol, found without a scan of every symbol: one-character
     // symbols (most operators) by their lower-case byte, longer ones through an open-addressed
