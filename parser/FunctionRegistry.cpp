@@ -108,27 +108,23 @@ int TManageFun::FindLong(std::string_view Symbol) const {
     }
 }
 
-namespace {
-
-[[noreturn]] void NotListed() { throw FunError(engine::UnknownSymbol); }
-
-} // namespace
+void engine::RaiseUnknownSymbol() { throw FunError(UnknownSymbol); }
 
 int TManageFun::GetPri(std::string_view Symbol) const {
     const int I = Find(Symbol);
-    if (I < 0) NotListed();
+    if (I < 0) engine::RaiseUnknownSymbol();
     return FPri[static_cast<std::size_t>(I)];
 }
 
 int TManageFun::GetArgCount(std::string_view Symbol) const {
     const int I = Find(Symbol);
-    if (I < 0) NotListed();
+    if (I < 0) engine::RaiseUnknownSymbol();
     return FArgCount[static_cast<std::size_t>(I)];
 }
 
 const std::string& TManageFun::GetProcName(std::string_view Symbol) const {
     const int I = Find(Symbol);
-    if (I < 0) NotListed();
+    if (I < 0) engine::RaiseUnknownSymbol();
     return FProcNames[I];
 }
 
