@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -61,22 +62,27 @@ void Fresh(benchmark::State& State, const char* Exp) {
     CountPoints(State);
 }
 
-// Columns whose entry point raises, guarded as the plotter guards a column: the square root
-// and the logarithm over 500 columns left of zero.
+// A point guarded as the plotter guards a column: an expression error passes on, any other
+// failure skips the point.
+[[gnu::noinline]] std::optional<double> Guarded(CurveValues& Values, double X) {
+    try {
+        return Values.At(X);
+    } catch (const FunError&) {
+        throw;
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+// Columns whose entry point raises: the square root and the logarithm over 500 columns left of
+// zero.
 void Faulting(benchmark::State& State, const char* Exp) {
     SetUpEngine();
     std::array<double, Columns> Xs{};
     for (int C = 0; C < Columns; ++C) Xs[std::size_t(C)] = -10 + 10.0 * C / Columns;
     for (auto _ : State) {
         CurveValues Values(Exp);
-        for (const double X : Xs) {
-            try {
-                benchmark::DoNotOptimize(Values.At(X));
-            } catch (const FunError&) {
-                throw;
-            } catch (...) {
-            }
-        }
+        for (const double X : Xs) benchmark::DoNotOptimize(Guarded(Values, X));
     }
     CountPoints(State);
 }

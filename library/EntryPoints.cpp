@@ -60,7 +60,9 @@ KELVANE_BINARY(M017) { return a > b ? b : a; }
 KELVANE_UNARY(M018) {
     return Compute([](Ext X) { return X * X; }, x);
 }
+// The square root of a number below zero (-0 is none) is an invalid operation.
 KELVANE_UNARY(M019) {
+    if (std::isless(x, 0.0)) RaiseOutsideDomain<EInvalidOp>();
     return Compute([](Ext X) { return std::sqrt(X); }, x);
 }
 KELVANE_UNARY(M020) {
@@ -126,7 +128,11 @@ KELVANE_UNARY(M033) {
 KELVANE_UNARY(M034) {
     return Compute([](Ext X) { return std::exp(X); }, x);
 }
+// The logarithm of a number below zero is an invalid operation, that of either zero a division
+// by zero.
 KELVANE_UNARY(M035) {
+    if (std::isless(x, 0.0)) RaiseOutsideDomain<EInvalidOp>();
+    if (x == 0.0) RaiseOutsideDomain<EZeroDivide>();
     return Compute([](Ext X) { return std::log(X); }, x);
 }
 KELVANE_UNARY(M036) {

@@ -65,13 +65,28 @@ struct CurveValues::Kept {
     }
 
     // The point the way the text alone goes.
-    [[gnu::noinline]] double Plain(std::string_view Value) const {
-        return CalcExp(Substitute(Pieces, Slots, Value));
+    [[gnu::noinline]] double Plain(double X) const {
+        char Text[PlainTextMax + 2];
+        return CalcExp(Substitute(Pieces, Slots, {Text, WriteValueOfX(X, Text)}));
+    }
+
+    // The point from the kept postfix with the digits of the value as text, read where the
+    // operator takes them.
+    [[gnu::noinline]] double AtText(const TManageFun& Funs, KeptPostfix& Sign, double X) {
+        char Text[PlainTextMax + 2];
+        const std::string_view Value(Text, WriteValueOfX(X, Text));
+        const std::size_t Start = DigitsStart(Value);
+        for (const std::size_t I : Sign.ValueAt)
+            Sign.Operands[I] = Operand(Value.substr(Start, Value.size() - Start - 1));
+        return Evaluate(Funs, Sign.Work.Postfix, Values,
+                        [&](std::size_t I) { return Sign.Operands[I]; });
     }
 
     // Converts the text of the value once for its sign. An exception leaves the sign untried:
     // it is what the conversion of the point's text raises, and each point raises it again.
-    [[gnu::noinline]] void Convert(KeptPostfix& Sign, std::string_view Value) {
+    [[gnu::noinline]] void Convert(KeptPostfix& Sign, double X) {
+        char Text[PlainTextMax + 2];
+        const std::string_view Value(Text, WriteValueOfX(X, Text));
         Sign.Source = Substitute(Pieces, Slots, Value);
         Conversion& C = Sign.Work;
         C.Tokens.clear();
@@ -116,18 +131,18 @@ double CurveValues::At(double X) {
     Kept& K = *FKept;
     const TManageFun& Funs = Registry();
     if (K.Registry != Funs.Serial()) K.Rewrite(Funs);
-
-    char Text[PlainTextMax + 2];
-    const std::string_view Value(Text, WriteValueOfX(X, Text));
     // INF and NAN are names, not digits.
-    if (!std::isfinite(X)) return K.Plain(Value);
-    const std::size_t Digits = DigitsStart(Value);
-    KeptPostfix& Sign = K.Signs[Digits - 1];
-    if (Sign.Status == KeptPostfix::State::Untried) K.Convert(Sign, Value);
-    if (Sign.Status != KeptPostfix::State::Kept) return K.Plain(Value);
-
-    for (const std::size_t I : Sign.ValueAt)
-        Sign.Operands[I] = Operand(Value.substr(Digits, Value.size() - Digits - 1));
+    if (!std::isfinite(X)) return K.Plain(X);
+    // The value's text is "(d)", or "(-d)" for a value below zero (a zero of either sign is
+    // written "0").
+    KeptPostfix& Sign = K.Signs[std::signbit(X) && X != 0];
+    if (Sign.Status == KeptPostfix::State::Untried) K.Convert(Sign, X);
+    if (Sign.Status != KeptPostfix::State::Kept) return K.Plain(X);
+    // The digits d are read as the number text of the magnitude reads back, which needs no text
+    // but next to the limits of the double range.
+    double Digits;
+    if (!HeldNumberText(std::fabs(X), Digits)) return K.AtText(Funs, Sign, X);
+    for (const std::size_t I : Sign.ValueAt) Sign.Operands[I] = Operand(Digits);
     return Evaluate(Funs, Sign.Work.Postfix, K.Values,
                     [&](std::size_t I) { return Sign.Operands[I]; });
 }

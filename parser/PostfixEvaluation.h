@@ -73,7 +73,7 @@ template <typename OperandOf>
                                               ValueBuffers& V, OperandOf&& NumberAt) {
     TStack<Operand>& Stack = V.Stack;
     while (Stack.FCount > 0) Stack.Pop();
-    V.Texts.clear();
+    if (!V.Texts.empty()) V.Texts.clear();
     for (std::size_t I = 0; I < Postfix.size(); ++I) {
         const Token& T = Postfix[I];
         if (T.Kind == TokenKind::Number) {
@@ -95,7 +95,8 @@ template <typename OperandOf>
             ShowMessage(TooManyOperands);
             continue;
         }
-        const double Result = Call(EntryPoint(Funs.FProcNames[Entry]), Count, Slot);
+        const std::string& Name = Funs.FProcNames.Lines()[static_cast<std::size_t>(Entry)];
+        const double Result = Call(EntryPoint(Name), Count, Slot);
         double Held;
         if (HeldNumberText(Result, Held)) [[likely]] {
             Stack.Push(Operand(Held));

@@ -19,14 +19,19 @@ namespace {
 std::atomic<unsigned> FreedModules{0};
 
 constexpr std::size_t KeptNameMax = 23;
-constexpr std::size_t KeptSlots = 64; // a power of two, above the library's 40 exports
 
+// An entry is found by where the caller keeps the name, which a caller that asks again and
+// again keeps in one place (the registry keeps each entry point's name for good), and answers
+// only when the bytes there are still the name it was found for.
 struct KeptAddress {
     HMODULE Module;
+    const char* Where;
     FARPROC Address;
-    unsigned char Length; // of Name; 0 for a free slot, as no name is empty
-    char Name[KeptNameMax];
+    char Name[KeptNameMax + 1]; // with its terminating zero
 };
+
+constexpr int KeptSlotBits = 7;
+constexpr std::size_t KeptSlots = std::size_t{1} << KeptSlotBits;
 
 struct KeptAddresses {
     unsigned Freed; // FreedModules when the slots were last valid
@@ -36,12 +41,34 @@ struct KeptAddresses {
 // Zero-initialised, without a constructor: reaching it costs no guard.
 thread_local KeptAddresses Kept;
 
-KeptAddress& SlotOf(HMODULE Module, const char* Name, std::size_t Length) {
-    // FNV-1a over the name's bytes, started from the handle.
-    std::uint64_t Hash = 14695981039346656037u ^ reinterpret_cast<std::uintptr_t>(Module);
-    for (std::size_t I = 0; I < Length; ++I)
-        Hash = (Hash ^ static_cast<unsigned char>(Name[I])) * 1099511628211u;
-    return Kept.Slots[(Hash ^ (Hash >> 32)) & (KeptSlots - 1)];
+KeptAddress& SlotOf(HMODULE Module, const char* ProcName) {
+    const auto Key = reinterpret_cast<std::uintptr_t>(ProcName) ^
+                     (reinterpret_cast<std::uintptr_t>(Module) >> 4);
+    return Kept.Slots[(Key * 0x9E3779B97F4A7C15u) >> (64 - KeptSlotBits)];
+}
+
+// Whether the text is the name kept; the names are a few bytes long, too short for a library
+// call.
+bool SameName(const char* Kept, const char* Name) {
+    for (std::size_t I = 0; I <= KeptNameMax; ++I) {
+        if (Kept[I] != Name[I]) return false;
+        if (Name[I] == '\0') return true;
+    }
+    return false;
+}
+
+// dlsym's answer, kept when it finds the name and the name is not too long to keep.
+[[gnu::noinline]] FARPROC LookUp(HMODULE Module, const char* ProcName) {
+    // A data pointer from the loader turned into a function pointer, as POSIX allows for dlsym.
+    const auto Address = reinterpret_cast<FARPROC>(dlsym(Module, ProcName));
+    const std::size_t Length = std::strlen(ProcName);
+    if (Address == nullptr || Length > KeptNameMax) return Address;
+    KeptAddress& Slot = SlotOf(Module, ProcName);
+    Slot.Module = Module;
+    Slot.Where = ProcName;
+    Slot.Address = Address;
+    std::memcpy(Slot.Name, ProcName, Length + 1);
+    return Address;
 }
 
 } // namespace
@@ -55,28 +82,16 @@ HMODULE LoadLibraryA(const char* FileName) {
 
 FARPROC GetProcAddress(HMODULE Module, const char* ProcName) {
     if (Module == nullptr || ProcName == nullptr) return nullptr;
+    KeptAddresses& K = Kept;
     const unsigned Freed = FreedModules.load(std::memory_order_acquire);
-    if (Kept.Freed != Freed) {
-        std::memset(Kept.Slots, 0, sizeof Kept.Slots);
-        Kept.Freed = Freed;
+    if (K.Freed != Freed) [[unlikely]] {
+        std::memset(K.Slots, 0, sizeof K.Slots);
+        K.Freed = Freed;
     }
-    const std::size_t Length = std::strlen(ProcName);
-    KeptAddress* Slot = nullptr;
-    if (Length > 0 && Length <= KeptNameMax) {
-        Slot = &SlotOf(Module, ProcName, Length);
-        if (Slot->Module == Module && Slot->Length == Length &&
-            std::memcmp(Slot->Name, ProcName, Length) == 0)
-            return Slot->Address;
-    }
-    // A data pointer from the loader turned into a function pointer, as POSIX allows for dlsym.
-    const auto Address = reinterpret_cast<FARPROC>(dlsym(Module, ProcName));
-    if (Slot != nullptr && Address != nullptr) {
-        Slot->Module = Module;
-        Slot->Address = Address;
-        Slot->Length = static_cast<unsigned char>(Length);
-        std::memcpy(Slot->Name, ProcName, Length);
-    }
-    return Address;
+    const KeptAddress& Slot = SlotOf(Module, ProcName);
+    if (Slot.Module == Module && Slot.Where == ProcName && SameName(Slot.Name, ProcName))
+        return Slot.Address;
+    return LookUp(Module, ProcName);
 }
 
 bool FreeLibrary(HMODULE Module) {

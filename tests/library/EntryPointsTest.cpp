@@ -323,6 +323,50 @@ TEST_F(EntryPoints, NonFiniteOperandsRaiseTheirFaultOrGiveTheirResult) {
     }
 }
 
+// The square root and the logarithm raise for an operand outside their domain before they
+// compute: exactly at its edges, for the smallest numbers and the infinities, and without a
+// flag left pending, also one that the caller left raised.
+TEST_F(EntryPoints, TheRootAndTheLogarithmFaultExactlyOutsideTheirDomain) {
+    constexpr double Inf = std::numeric_limits<double>::infinity();
+    constexpr double Denormal = std::numeric_limits<double>::denorm_min();
+    struct Case {
+        const char* EntryPoint;
+        double X;
+        Outcome Expected;
+        double Value = 0;
+    };
+    const Case Cases[] = {
+        {"M019", -Denormal, Outcome::InvalidOp},
+        {"M019", -Inf, Outcome::InvalidOp},
+        {"M019", -0.0, Outcome::Value, -0.0},
+        {"M019", Denormal, Outcome::Value, 2.2227587494850775e-162},
+        {"M019", Inf, Outcome::Value, Inf},
+        {"M035", -Denormal, Outcome::InvalidOp},
+        {"M035", -Inf, Outcome::InvalidOp},
+        {"M035", -0.0, Outcome::ZeroDivide},
+        {"M035", 0.0, Outcome::ZeroDivide},
+        {"M035", Denormal, Outcome::Value, -744.44007192138122},
+        {"M035", Inf, Outcome::Value, Inf},
+    };
+    const auto Divide = Library.Bind<KelvaneLibrary::Binary>("M004");
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(::testing::Message() << C.EntryPoint << "(" << C.X << ")");
+        const auto Entry = Library.Bind<KelvaneLibrary::Unary>(C.EntryPoint);
+        volatile double Zero = 0.0;
+        (void)(1.0 / Zero); // a flag the caller left raised
+        try {
+            const double Result = Entry(C.X);
+            ASSERT_EQ(C.Expected, Outcome::Value) << "got the value " << Result;
+            EXPECT_EQ(Result, C.Value);
+            EXPECT_EQ(std::signbit(Result), std::signbit(C.Value));
+        } catch (const Exception& E) {
+            EXPECT_EQ(std::type_index(typeid(E)), ClassOf(C.Expected)) << typeid(E).name();
+            EXPECT_EQ(std::fetestexcept(fpu::FaultFlags), 0) << "a fault flag was left pending";
+        }
+        EXPECT_EQ(Divide(1, 4), 0.25);
+    }
+}
+
 TEST_F(EntryPoints, ResultsAreRoundedOnceFromExtendedPrecision) {
     // 0.1 + 0.2 in extended precision rounds to 0.30000000000000004 like double arithmetic,
     // but 1e16 + 1 - 1e16 keeps the 1 because the sum is never rounded to double.
