@@ -5,8 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <functional>
 #include <limits>
+#include <random>
 
 namespace {
 
@@ -206,6 +211,37 @@ TEST_F(Evaluation, EveryColumnOfACurveGivesWhatItsTextGivesAlone) {
         CurveValues Values(Exp);
         for (const double X : Xs)
             EXPECT_EQ(Attempt([&] { return Values.At(X); }), At(Exp, X)) << Exp << " at " << X;
+    }
+}
+
+// The bits of a value, or the outcome of the exception, so that values compare exactly.
+Outcome Exactly(const std::function<double()>& Call) {
+    try {
+        return {"bits", std::to_string(std::bit_cast<std::uint64_t>(Call()))};
+    } catch (...) {
+        return Attempt(Call);
+    }
+}
+
+// Along a curve the value of X is read as its text reads back without the text being made,
+// wherever the number text allows: over doubles of every magnitude, and next to the powers of
+// ten and the limits of the range, it must be the value of the text to the last bit.
+TEST_F(Evaluation, EveryValueOfXReadsAsItsText) {
+    std::vector<double> Xs = {DBL_MAX, DBL_MIN, std::numeric_limits<double>::denorm_min()};
+    for (int Power = -320; Power <= 308; ++Power) {
+        const double Ten = std::pow(10.0, Power);
+        Xs.insert(Xs.end(), {Ten, std::nextafter(Ten, 0.0), std::nextafter(Ten, DBL_MAX),
+                             Ten * 0.9999999999999995, Ten * 1.0000000000000005});
+    }
+    std::mt19937_64 Bits(13);
+    for (int I = 0; I < 20000; ++I) Xs.push_back(std::bit_cast<double>(Bits()));
+    for (const char* Exp : {"X", "X*1"}) {
+        CurveValues Values(Exp);
+        for (const double X : Xs) {
+            EXPECT_EQ(Exactly([&] { return Values.At(X); }),
+                      Exactly([&] { return CalcExp(ReplaceX(Exp, X)); }))
+                << Exp << " at " << X;
+        }
     }
 }
 
