@@ -70,6 +70,20 @@ struct CurveValues::Kept {
         return CalcExp(Substitute(Pieces, Slots, {Text, WriteValueOfX(X, Text)}));
     }
 
+    // The point from the kept postfix. Called last, it leaves no frame of At's behind: an entry
+    // point that raises unwinds this frame alone, whose unwinding instructions are few.
+    [[gnu::noinline]] double Point(const TManageFun& Funs, KeptPostfix& Sign, double X) {
+        // The digits d are read as the number text of the magnitude reads back, which needs
+        // no text but next to the limits of the double range.
+        double Digits;
+        if (HeldNumberText(std::fabs(X), Digits)) [[likely]] {
+            for (const std::size_t I : Sign.ValueAt) Sign.Operands[I] = Operand(Digits);
+            return Evaluate(Funs, Sign.Work.Postfix, Values,
+                            [&](std::size_t I) { return Sign.Operands[I]; });
+        }
+        return AtText(Funs, Sign, X);
+    }
+
     // The point from the kept postfix with the digits of the value as text, read where the
     // operator takes them.
     [[gnu::noinline]] double AtText(const TManageFun& Funs, KeptPostfix& Sign, double X) {
@@ -138,11 +152,5 @@ double CurveValues::At(double X) {
     KeptPostfix& Sign = K.Signs[std::signbit(X) && X != 0];
     if (Sign.Status == KeptPostfix::State::Untried) K.Convert(Sign, X);
     if (Sign.Status != KeptPostfix::State::Kept) return K.Plain(X);
-    // The digits d are read as the number text of the magnitude reads back, which needs no text
-    // but next to the limits of the double range.
-    double Digits;
-    if (!HeldNumberText(std::fabs(X), Digits)) return K.AtText(Funs, Sign, X);
-    for (const std::size_t I : Sign.ValueAt) Sign.Operands[I] = Operand(Digits);
-    return Evaluate(Funs, Sign.Work.Postfix, K.Values,
-                    [&](std::size_t I) { return Sign.Operands[I]; });
+    return K.Point(Funs, Sign, X);
 }
