@@ -5,6 +5,7 @@
 // differ only in the digits of the value, "(d)" or "(-d)", which stand as numbers of their own.
 #include "PostfixEvaluation.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -33,11 +34,17 @@ bool Within(std::string_view Part, std::string_view Whole) {
 }
 
 Operand ReadOnce(std::string_view Number) {
+    double Value;
     try {
-        return Operand(StrToDouble(Number));
+        Value = StrToDouble(Number);
     } catch (const Exception&) {
         return Operand(Number);
     }
+    // A number of the expression may have more digits than its value's number text.
+    double Held;
+    const bool Clean = HeldNumberText(Value, Held) &&
+                       std::bit_cast<std::uint64_t>(Held) == std::bit_cast<std::uint64_t>(Value);
+    return Operand(Value, Clean);
 }
 
 // Where the digits of the value of X start in the text: after "(", and "-" for a negative value.
@@ -77,7 +84,7 @@ struct CurveValues::Kept {
         // no text but next to the limits of the double range.
         double Digits;
         if (HeldNumberText(std::fabs(X), Digits)) [[likely]] {
-            for (const std::size_t I : Sign.ValueAt) Sign.Operands[I] = Operand(Digits);
+            for (const std::size_t I : Sign.ValueAt) Sign.Operands[I] = Operand(Digits, true);
             return Evaluate(Funs, Sign.Work.Postfix, Values,
                             [&](std::size_t I) { return Sign.Operands[I]; });
         }

@@ -224,8 +224,9 @@ Outcome Exactly(const std::function<double()>& Call) {
 }
 
 // Along a curve the value of X is read as its text reads back without the text being made,
-// wherever the number text allows: over doubles of every magnitude, and next to the powers of
-// ten and the limits of the range, it must be the value of the text to the last bit.
+// wherever the number text allows, and a result that needs no reading as text is not read: over
+// doubles of every magnitude, and next to the powers of ten and the limits of the range, it must
+// be the value of the text to the last bit.
 TEST_F(Evaluation, EveryValueOfXReadsAsItsText) {
     std::vector<double> Xs = {DBL_MAX, DBL_MIN, std::numeric_limits<double>::denorm_min()};
     for (int Power = -320; Power <= 308; ++Power) {
@@ -235,7 +236,12 @@ TEST_F(Evaluation, EveryValueOfXReadsAsItsText) {
     }
     std::mt19937_64 Bits(13);
     for (int I = 0; I < 20000; ++I) Xs.push_back(std::bit_cast<double>(Bits()));
-    for (const char* Exp : {"X", "X*1"}) {
+    // A result that is an operand but for the sign is its own number text where the operand is.
+    const std::string Tiny = "0." + std::string(320, '0') + "5";
+    const std::string Long = "0.12345678901234567";
+    for (const std::string& Exp :
+         {std::string("X"), std::string("X*1"), std::string("abs(X)"), std::string("max(X,-X)"),
+          std::string("min(X,1)+0"), "max(X," + Long + ")", "max(-X," + Tiny + ")"}) {
         CurveValues Values(Exp);
         for (const double X : Xs) {
             EXPECT_EQ(Exactly([&] { return Values.At(X); }),
