@@ -57,6 +57,25 @@ TEST(Library, AnswersEveryNameAgainAsTheLoaderDoes) {
     }
 }
 
+// What is kept is found again by where the caller keeps the name: a name changed in place, or
+// cut short, must be looked up as the name it now is.
+TEST(Library, AnswersANameChangedInPlaceAsTheNameItIsNow) {
+    const HMODULE Module = LoadLibraryA(KELVANE_PATH);
+    ASSERT_NE(Module, nullptr);
+    char Name[] = "M001";
+    const FARPROC Add = GetProcAddress(Module, Name);
+    ASSERT_NE(Add, nullptr);
+    EXPECT_EQ(GetProcAddress(Module, Name), Add);
+    Name[3] = '3';
+    EXPECT_EQ(reinterpret_cast<void*>(GetProcAddress(Module, Name)), dlsym(Module, "M003"));
+    EXPECT_EQ(reinterpret_cast<Binary>(GetProcAddress(Module, Name))(1.5, 2), 3);
+    Name[2] = '\0';
+    EXPECT_EQ(GetProcAddress(Module, Name), nullptr); // "M0"
+    Name[2] = '0';
+    Name[3] = '1';
+    EXPECT_EQ(GetProcAddress(Module, Name), Add);
+}
+
 // The loader gives a library loaded after a freed one the freed one's handle (as it most
 // often does): an entry point found in the freed library must not be answered for it.
 class FreedLibrary : public ::testing::Test {
