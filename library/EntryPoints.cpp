@@ -91,8 +91,16 @@ KELVANE_UNARY(M026) {
     return Compute([](Ext X) { return static_cast<Ext>(IntMod(Round64(X), 10)); }, x);
 }
 
-// Power with the real odd root of a negative base: (-8)^(1/3) = -2.
+// Power with the real odd root of a negative base: (-8)^(1/3) = -2. A whole exponent from 1
+// on, the commonest, takes the power by repeated multiplication whatever the base's sign (an
+// odd root is then the base itself), which reads no flags. A base of 0 keeps the general road,
+// which gives +0 for -0 as well, and so does one that is no finite number, whose comparison
+// there may fault.
 KELVANE_BINARY(M027) {
+    if (std::isfinite(a) && a != 0.0 && b >= 1.0 && b <= 2147483647.0 && b == std::trunc(b))
+        return Compute(
+            [](Ext Base, Ext Exponent) { return IntPower(Base, static_cast<int>(Exponent)); }, a,
+            b);
     return ComputeInSteps(
         [](Ext Base, Ext Exponent) {
             if (!(Base < 0.0L) || Exponent == 0.0L) return Power(Base, Exponent);

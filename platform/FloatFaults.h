@@ -21,8 +21,10 @@ inline T Settle(T Value) {
 }
 
 // Widens an operand exactly, settled: a computation that starts from clear flags widens its
-// operands after the clearing, so that none of its arithmetic can run before it.
-inline long double Widen(double Value) { return Settle(static_cast<long double>(Value)); }
+// operands after the clearing, so that none of its arithmetic can run before it. The operand
+// is settled first as well: loading a signalling NaN raises a fault, and the clearing, a few
+// instructions of the unit's own, would not keep the load behind it otherwise.
+inline long double Widen(double Value) { return Settle(static_cast<long double>(Settle(Value))); }
 
 // The fault flags raised since they were last cleared.
 inline int PendingFaults() {
