@@ -77,8 +77,9 @@ void engine::WriteMulSigns(std::string_view Exp, std::string& Out) {
     Out.resize(static_cast<std::size_t>(End - Out.data()));
 }
 
-void engine::WriteMulSignsWithSlots(std::string_view Exp, std::string& Pieces,
-                                    std::vector<std::size_t>& Slots) {
+// Every substitution of X passes here: its per-token helpers are inlined.
+[[gnu::flatten]] void engine::WriteMulSignsWithSlots(std::string_view Exp, std::string& Pieces,
+                                                     std::vector<std::size_t>& Slots) {
     Slots.clear();
     Pieces.resize(2 * Exp.size());
     char* const Start = Pieces.data();

@@ -83,7 +83,9 @@ struct Converted {
 
 } // namespace
 
-bool engine::SplitUnchanged(std::string_view Exp, TokenList& Tokens) {
+// The stages that every text goes through have their helpers inlined (flatten): the compiler
+// would keep the small per-token ones as calls, which cost a tenth of a point.
+[[gnu::flatten]] bool engine::SplitUnchanged(std::string_view Exp, TokenList& Tokens) {
     const TManageFun& Funs = Registry();
     // The scan stops at a blank, an X or a bracket, which the rewrite would change; it cannot
     // give two numbers side by side, which only a blank keeps apart. What is left of the
@@ -124,7 +126,8 @@ void engine::ConvertToPostfix(std::string_view Exp, Conversion& Into) {
     ConvertTokens(Tokens, Into.Operators, Into.Postfix);
 }
 
-void engine::ConvertTokens(const TokenList& Tokens, TokenStack& Operators, TokenList& Output) {
+[[gnu::flatten]] void engine::ConvertTokens(const TokenList& Tokens, TokenStack& Operators,
+                                            TokenList& Output) {
     const TManageFun& Funs = Registry();
     while (Operators.FCount > 0) Operators.Pop();
     Output.clear();
