@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <deque>
+#include <new>
 #include <string>
 
 namespace engine {
@@ -18,7 +19,6 @@ namespace engine {
 // text where that is needed (an infinity, or next to the limits of the double range). A number
 // whose text was read before may come held as well.
 struct Operand {
-    Operand() = default; // left unset, as the stack in an evaluation's frame needs it
     explicit Operand(std::string_view T) : Text(T), Held(0), Known(false), Clean(false) {}
     // A value held, and whether it is its own number text, as every value read from number
     // text is when it is a normal number: a number of at most 15 significant digits comes back
@@ -43,15 +43,20 @@ struct Operand {
 template <std::size_t Capacity>
 class FrameList {
 public:
-    static constexpr std::size_t Room = Capacity;
+    static constexpr std::size_t Limit = Capacity;
 
-    void push_back(const Operand& E) { FItems[FSize++] = E; }
+    void push_back(const Operand& E) { ::new (&FItems[FSize++].Item) Operand(E); }
     void pop_back() { --FSize; }
-    const Operand& back() const { return FItems[FSize - 1]; }
-    const Operand& operator[](std::size_t I) const { return FItems[I]; }
+    const Operand& back() const { return FItems[FSize - 1].Item; }
+    const Operand& operator[](std::size_t I) const { return FItems[I].Item; }
 
 private:
-    Operand FItems[Capacity];
+    // Room that no constructor fills: an operand is made where it is pushed.
+    union Room {
+        Room() {}
+        Operand Item;
+    };
+    Room FItems[Capacity];
     std::size_t FSize = 0;
 };
 
@@ -150,7 +155,7 @@ template <typename Stack, typename OperandOf>
 template <typename OperandOf>
 [[gnu::always_inline]] inline double Evaluate(const TManageFun& Funs, const TokenList& Postfix,
                                               ValueBuffers& V, OperandOf&& NumberAt) {
-    if (Postfix.size() <= FrameList<32>::Room) {
+    if (Postfix.size() <= FrameList<32>::Limit) {
         FrameStack Values;
         return Evaluate(Funs, Postfix, Values, V.Texts, NumberAt);
     }
