@@ -1,18 +1,21 @@
-// Cost of one point of a curve, CalcExp(ReplaceX(E, x)), over the 500 columns of the start
-// frame (X from -10 to 10), beside the same formula computed natively as the lower limit.
+// Cost of one point of a curve over the 500 columns of the start frame (X from -10 to 10), as
+// the plotter computes it along the curve and, for the value command's road, as the plain
+// CalcExp(ReplaceX(E, x)) where every point is a new text; beside the same formula computed
+// natively as the lower limit. Columns whose entry point raises are measured apart.
 //
 // To tell the engine's own text work from what every point must pay, it also measures the
 // evaluation of ready postfix lists alone (entry-point look-ups, library calls and the number
 // text of operands and results) and those primitives one by one.
-#include "EngineInternals.h"
 #include "EngineSetup.h"
 #include "NumberText.h"
+#include "PostfixEvaluation.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -35,10 +38,51 @@ void CountPoints(benchmark::State& State) {
         Columns, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+// Along a curve: the values of one expression, made anew for every curve as the plotter does.
 void Engine(benchmark::State& State, const char* Exp) {
     SetUpEngine();
     for (auto _ : State) {
-        for (const double X : FrameX()) benchmark::DoNotOptimize(CalcExp(ReplaceX(Exp, X)));
+        CurveValues Values(Exp);
+        for (const double X : FrameX()) benchmark::DoNotOptimize(Values.At(X));
+    }
+    CountPoints(State);
+}
+
+// Every point a new text, as for the value command: two spellings of the expression that the
+// rewrite makes the same text of, taken in turn, so that no point meets the text of the point
+// before it and nothing made for one point serves the next.
+void Fresh(benchmark::State& State, const char* Exp) {
+    SetUpEngine();
+    const std::string Spellings[2] = {Exp, std::string(" ") + Exp};
+    for (auto _ : State) {
+        std::size_t I = 0;
+        for (const double X : FrameX())
+            benchmark::DoNotOptimize(CalcExp(ReplaceX(Spellings[I++ & 1], X)));
+    }
+    CountPoints(State);
+}
+
+// A point guarded as the plotter guards a column: an expression error passes on, any other
+// failure skips the point.
+[[gnu::noinline]] std::optional<double> Guarded(CurveValues& Values, double X) {
+    try {
+        return Values.At(X);
+    } catch (const FunError&) {
+        throw;
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+// Columns whose entry point raises: the square root and the logarithm over 500 columns left of
+// zero.
+void Faulting(benchmark::State& State, const char* Exp) {
+    SetUpEngine();
+    std::array<double, Columns> Xs{};
+    for (int C = 0; C < Columns; ++C) Xs[std::size_t(C)] = -10 + 10.0 * C / Columns;
+    for (auto _ : State) {
+        CurveValues Values(Exp);
+        for (const double X : Xs) benchmark::DoNotOptimize(Guarded(Values, X));
     }
     CountPoints(State);
 }
@@ -50,8 +94,15 @@ void EvaluateOnly(benchmark::State& State, const char* Exp) {
     for (const double X : FrameX()) Texts.push_back(ReplaceX(Exp, X));
     std::vector<engine::Conversion> Lists(Columns);
     for (int C = 0; C < Columns; ++C) engine::ConvertToPostfix(Texts[C], Lists[C]);
+    engine::ValueBuffers Values;
+    const TManageFun& Funs = *FunManager;
     for (auto _ : State) {
-        for (const auto& List : Lists) benchmark::DoNotOptimize(engine::Evaluate(List.Postfix));
+        for (const auto& List : Lists) {
+            const auto Number = [&](std::size_t I) {
+                return engine::Operand(List.Postfix[I].Text);
+            };
+            benchmark::DoNotOptimize(engine::Evaluate(Funs, List.Postfix, Values, Number));
+        }
     }
     CountPoints(State);
 }
@@ -144,10 +195,13 @@ BENCHMARK_CAPTURE(EntryPoint, abs_M021, "M021");
 BENCHMARK_CAPTURE(EntryPoint, sin_M023, "M023");
 BENCHMARK(ToText);
 BENCHMARK(FromText);
+BENCHMARK_CAPTURE(Faulting, sqrt, "sqrt(X)");
+BENCHMARK_CAPTURE(Faulting, ln, "ln(X)");
 
 int main(int Argc, char** Argv) {
     using Stage = void (*)(benchmark::State&, const char*);
     const std::pair<const char*, Stage> Stages[] = {{"Engine", Engine},
+                                                    {"Fresh", Fresh},
                                                     {"EvaluateOnly", EvaluateOnly},
                                                     {"ReplaceOnly", ReplaceOnly},
                                                     {"ConvertOnly", ConvertOnly}};

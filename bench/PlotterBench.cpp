@@ -10,10 +10,15 @@
 #include "plotter.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPolygonF>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -55,7 +60,8 @@ Values Evaluate(const TPaintM& Frame) {
     Values V(Curves.size());
     for (std::size_t I = 0; I < Curves.size(); ++I) {
         V[I].reserve(std::size_t(Frame.FWidth));
-        for (int C = 1; C <= Frame.FWidth; ++C) V[I].push_back(ColumnValue(Curves[I], Frame, C));
+        CurveValues Curve(Curves[I]);
+        for (int C = 1; C <= Frame.FWidth; ++C) V[I].push_back(ColumnValue(Curve, Frame, C));
     }
     return V;
 }
@@ -76,8 +82,9 @@ void EngineOneCurve(benchmark::State& State) {
     const char* Exp = Curves[std::size_t(State.range(0))];
     State.SetLabel(Exp);
     for (auto _ : State) {
+        CurveValues Curve(Exp);
         for (int C = 1; C <= P.Frame.FWidth; ++C)
-            benchmark::DoNotOptimize(ColumnValue(Exp, P.Frame, C));
+            benchmark::DoNotOptimize(ColumnValue(Curve, P.Frame, C));
     }
 }
 
@@ -131,12 +138,103 @@ void FullRedrawAsDots(benchmark::State& State) {
     for (auto _ : State) P.List.DrawAll();
 }
 
+// Ten everyday curves, as the plotter draws them and, as the yardstick of what a redraw could
+// cost, computed natively and drawn as polylines by QPainter into a picture of the same size.
+struct Everyday {
+    const char* Exp;
+    double (*Native)(double);
+};
+const std::array<Everyday, 10> EverydayCurves = {{
+    {"1/X", [](double X) { return 1 / X; }},
+    {"tan(X)", [](double X) { return std::tan(X); }},
+    {"X^2", [](double X) { return X * X; }},
+    {"sin(X)", [](double X) { return std::sin(X); }},
+    {"exp(X/3)", [](double X) { return std::exp(X / 3); }},
+    {"sqrt(X)", [](double X) { return std::sqrt(X); }},
+    {"ln(X)", [](double X) { return std::log(X); }},
+    {"abs(X)-3", [](double X) { return std::fabs(X) - 3; }},
+    {"X^3/20", [](double X) { return X * X * X / 20; }},
+    {"cos(2X)", [](double X) { return std::cos(2 * X); }},
+}};
+
+struct EverydayPicture {
+    TImage Image;
+    TPaintM Frame{Image, -10, 10};
+    TDrawQuorvel List{Image, Frame};
+
+    EverydayPicture() {
+        SetUpEngine();
+        for (std::size_t I = 0; I < EverydayCurves.size(); ++I) {
+            TCurveRec R;
+            R.Color = Colours[I];
+            R.Expression = EverydayCurves[I].Exp;
+            R.DrawStyle = 1;
+            R.LineWidth = 3;
+            List.AddFun(R);
+        }
+    }
+};
+
+void EverydayRedraw(benchmark::State& State) {
+    EverydayPicture P;
+    for (auto _ : State) P.List.DrawAll();
+}
+
+// The same without the axes: white ground and the ten polylines.
+void EverydayCurvesOnly(benchmark::State& State) {
+    EverydayPicture P;
+    TCanvas& Canvas = P.Image.Canvas();
+    for (auto _ : State) {
+        ClearImage(P.Image);
+        for (std::size_t I = 0; I < EverydayCurves.size(); ++I) {
+            Canvas.Pen = TPen{Colours[I], 3};
+            DrawFunLines(EverydayCurves[I].Exp, P.Image, P.Frame);
+        }
+    }
+}
+
+// White ground, then each curve as polylines of width 3 through the columns 1 to 500 of the
+// start frame, broken where the native value is not finite.
+void EverydayByQPainter(benchmark::State& State) {
+    constexpr int Size = 500;
+    constexpr double XMin = -10, XMax = 10, YMin = -10, YMax = 10;
+    QImage Image(Size, Size, QImage::Format_RGB32);
+    QPolygonF Line;
+    Line.reserve(Size);
+    for (auto _ : State) {
+        Image.fill(Qt::white);
+        QPainter Painter(&Image);
+        for (std::size_t I = 0; I < EverydayCurves.size(); ++I) {
+            Painter.setPen(QPen(QColor::fromHsv(int(I) * 36, 255, 160), 3));
+            Line.clear();
+            const auto Flush = [&] {
+                if (!Line.isEmpty()) Painter.drawPolyline(Line);
+                Line.clear();
+            };
+            for (int C = 1; C <= Size; ++C) {
+                const double X = XMin + (XMax - XMin) * C / Size;
+                const double Y = EverydayCurves[I].Native(X);
+                if (!std::isfinite(Y)) {
+                    Flush();
+                    continue;
+                }
+                const double Row = (YMax - Y) * Size / (YMax - YMin);
+                Line.append(QPointF(C, std::clamp(Row, -double(PixelLimit), double(PixelLimit))));
+            }
+            Flush();
+        }
+    }
+}
+
 BENCHMARK(FullRedraw)->Unit(benchmark::kMillisecond);
 BENCHMARK(EngineOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(EngineOneCurve)->DenseRange(0, int(Curves.size()) - 1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(OutsideTheEngine)->Unit(benchmark::kMillisecond);
 BENCHMARK(AxesOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(FullRedrawAsDots)->Unit(benchmark::kMillisecond);
+BENCHMARK(EverydayRedraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(EverydayCurvesOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(EverydayByQPainter)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

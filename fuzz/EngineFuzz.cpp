@@ -6,6 +6,7 @@
 #include "EngineSetup.h"
 #include "NumberText.h"
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -68,7 +69,8 @@ std::vector<std::string> Texts(const engine::TokenList& Tokens) {
 }
 
 std::vector<std::string> Postfix(const engine::TokenList& Tokens) {
-    engine::TokenList Operators, Output;
+    engine::TokenStack Operators;
+    engine::TokenList Output;
     engine::ConvertTokens(Tokens, Operators, Output);
     return Texts(Output);
 }
@@ -106,26 +108,20 @@ void CheckShortcut(std::string_view Exp) {
     Require(Split && Work == Signed && Quick == Long);
 }
 
-// Along a curve the engine keeps what it made of the first text of each kind of value: every
-// column must end as its text ends on its own.
+// The bits of a value, so that a value compares exactly, the sign of a zero included.
+std::vector<std::string> Bits(double Value) {
+    return {std::to_string(std::bit_cast<std::uint64_t>(Value))};
+}
+
+// Along a curve the values keep what they made of the first text of each sign of X: every
+// point must end exactly as its text ends on its own.
 void CheckCurve(std::string_view Exp, double X) {
     const double Xs[] = {X, -X, X * 3 + 1, -(X * 3 + 1), 0, X};
-    std::vector<std::string> Texts;
-    std::vector<Ending> Along;
-    const auto Value = [](const std::string& Text) {
-        return EndingOf([&] { return std::vector<std::string>{FloatToStr(CalcExp(Text))}; });
-    };
+    CurveValues Values(Exp);
     for (const double Column : Xs) {
-        try {
-            Texts.push_back(ReplaceX(Exp, Column));
-        } catch (const Exception&) {
-            return;
-        }
-        Along.push_back(Value(Texts.back()));
-    }
-    for (std::size_t I = 0; I < Texts.size(); ++I) {
-        (void)ReplaceX("0", 0); // the text is then no longer the one made last
-        Require(Value(Texts[I]) == Along[I]);
+        const Ending Along = EndingOf([&] { return Bits(Values.At(Column)); });
+        const Ending Alone = EndingOf([&] { return Bits(CalcExp(ReplaceX(Exp, Column))); });
+        Require(Along == Alone);
     }
 }
 
@@ -145,11 +141,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
 
     try {
         const double X = StrToDouble(XText);
+        CheckCurve(Exp, X);
         const std::string Replaced = ReplaceX(Exp, X);
         // What the evaluation receives holds no variable, no blank and no other bracket.
         Require(Replaced.find_first_of("X []{}") == std::string::npos);
         CheckShortcut(Replaced);
-        CheckCurve(Exp, X);
         (void)CalcExp(Replaced);
     } catch (const Exception&) {
         // A FunError, or any other exception of the engine: both are endings.

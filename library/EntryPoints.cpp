@@ -60,7 +60,9 @@ KELVANE_BINARY(M017) { return a > b ? b : a; }
 KELVANE_UNARY(M018) {
     return Compute([](Ext X) { return X * X; }, x);
 }
+// The square root of a number below zero (-0 is none) is an invalid operation.
 KELVANE_UNARY(M019) {
+    if (std::isless(x, 0.0)) RaiseOutsideDomain<EInvalidOp>();
     return Compute([](Ext X) { return std::sqrt(X); }, x);
 }
 KELVANE_UNARY(M020) {
@@ -89,8 +91,16 @@ KELVANE_UNARY(M026) {
     return Compute([](Ext X) { return static_cast<Ext>(IntMod(Round64(X), 10)); }, x);
 }
 
-// Power with the real odd root of a negative base: (-8)^(1/3) = -2.
+// Power with the real odd root of a negative base: (-8)^(1/3) = -2. A whole exponent from 1
+// on, the commonest, takes the power by repeated multiplication whatever the base's sign (an
+// odd root is then the base itself), which reads no flags. A base of 0 keeps the general road,
+// which gives +0 for -0 as well, and so does one that is no finite number, whose comparison
+// there may fault.
 KELVANE_BINARY(M027) {
+    if (std::isfinite(a) && a != 0.0 && b >= 1.0 && b <= 2147483647.0 && b == std::trunc(b))
+        return Compute(
+            [](Ext Base, Ext Exponent) { return IntPower(Base, static_cast<int>(Exponent)); }, a,
+            b);
     return ComputeInSteps(
         [](Ext Base, Ext Exponent) {
             if (!(Base < 0.0L) || Exponent == 0.0L) return Power(Base, Exponent);
@@ -126,7 +136,11 @@ KELVANE_UNARY(M033) {
 KELVANE_UNARY(M034) {
     return Compute([](Ext X) { return std::exp(X); }, x);
 }
+// The logarithm of a number below zero is an invalid operation, that of either zero a division
+// by zero.
 KELVANE_UNARY(M035) {
+    if (std::isless(x, 0.0)) RaiseOutsideDomain<EInvalidOp>();
+    if (x == 0.0) RaiseOutsideDomain<EZeroDivide>();
     return Compute([](Ext X) { return std::log(X); }, x);
 }
 KELVANE_UNARY(M036) {

@@ -34,15 +34,26 @@ inline double ComputeInSteps(Body&& Computation, Operands... Values) {
 // computation shows in its result: an invalid operation gives a NaN, a division by zero or an
 // overflow an infinity. A finite result then needs no look at the flags, which costs more than
 // the arithmetic; any other result, or a non-finite operand, has the computation run again
-// from clear flags, which then tell.
+// from clear flags, which then tell. Nothing orders this first run against the flags, so its
+// operands and extended result stay in the unit's registers, which hold exactly the extended
+// format: an extended value stored and loaded again costs more than most of the entry points'
+// arithmetic. Only the double is settled, so that it is tested as rounded.
 template <typename Body, typename... Operands>
 inline double Compute(Body&& Computation, Operands... Values) {
     if ((std::isfinite(Values) && ...)) {
-        const double Rounded =
-            fpu::Settle(static_cast<double>(fpu::Settle(Computation(Widen(Values)...))));
+        const double Rounded = fpu::Settle(static_cast<double>(Computation(Ext(Values)...)));
         if (std::isfinite(Rounded)) return Rounded;
     }
     return ComputeInSteps(Computation, Values...);
+}
+
+// The fault of an operand outside an entry point's domain, raised before any computation as
+// the computation would raise it, leaving no flag pending. An invalid operand costs the
+// floating-point unit a slow path of its own, more than the rest of a faulting point.
+template <typename Fault>
+[[noreturn]] inline void RaiseOutsideDomain() {
+    fpu::DropFlags();
+    throw Fault();
 }
 
 // Nearest 64-bit integer, ties to even; a value whose integer lies outside the 64-bit range

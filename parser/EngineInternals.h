@@ -207,6 +207,24 @@ private:
 // The registry that start-up built; raises an ordinary exception when there is none.
 const TManageFun& Registry();
 
+// Raises FunError for a symbol that the registry does not hold.
+[[noreturn]] void RaiseUnknownSymbol();
+
+// What a token may be on the left of a "*" that implied multiplication writes out: a ")", a
+// number or the variable; after any other token none is written.
+enum class Left : unsigned char { None, Close, Number, Variable };
+
+// The rule of implied multiplication: whether a "*" goes between a token whose part on the left
+// is T and the token U after it, which answers whether it is "(", the variable, a function of
+// the registry and a number. The questions have no side effects, so only those that decide are
+// asked.
+template <typename Right>
+bool NeedsSign(Left T, const Right& U) {
+    if (T == Left::None) return false;
+    if (U.IsOpen() || U.IsVariable() || U.IsFun()) return true;
+    return T != Left::Number && U.IsNumber();
+}
+
 // AddMulSign into Out, which must not overlap Exp.
 void WriteMulSigns(std::string_view Exp, std::string& Out);
 
@@ -215,6 +233,14 @@ void WriteMulSigns(std::string_view Exp, std::string& Out);
 // Raises what AddMulSign raises, leaving both in any state.
 void WriteMulSignsWithSlots(std::string_view Exp, std::string& Pieces,
                             std::vector<std::size_t>& Slots);
+
+// The value of X as ReplaceX writes it, in parentheses, into Text, which holds PlainTextMax + 2
+// bytes; its length.
+std::size_t WriteValueOfX(double X, char* Text);
+
+// The text that ReplaceX gives: Pieces with the value of X written at every slot.
+std::string Substitute(std::string_view Pieces, const std::vector<std::size_t>& Slots,
+                       std::string_view Value);
 
 // The sign fix-up that opens the postfix conversion: a leading sign, and a sign right after
 // "(", become an operation on an inserted 0, so -X gives 0-X and (-3) gives (0-3).
@@ -227,17 +253,35 @@ enum class TokenKind : unsigned char { Number, Open, Close, Comma, Function, Oth
 // entry of its text (-1 for none), found once when the token is read: the conversion and the
 // evaluation ask the registry about the same token again and again.
 struct Token {
+    // An entry not yet looked up, as a token known by its text alone has it.
+    static constexpr int NotLookedUp = -2;
+
+    // A token known by its text alone, as a stack answers for a missing element: none of the
+    // marks, and its entry is asked when it is needed.
+    explicit Token(std::string_view T) : Text(T) {}
+    Token(std::string_view T, TokenKind K, int E) : Text(T), Kind(K), Entry(E) {}
+
     std::string_view Text;
-    TokenKind Kind;
-    int Entry = -1;
+    TokenKind Kind = TokenKind::Other;
+    int Entry = NotLookedUp;
 
     bool operator==(const Token&) const = default;
 };
 using TokenList = std::vector<Token>;
+using TokenStack = TStack<Token>;
+
+// The registry entry of a token's text, or -1.
+inline int EntryOf(const TManageFun& Funs, const Token& T) {
+    return T.Entry == Token::NotLookedUp ? Funs.Find(T.Text) : T.Entry;
+}
 
 // Whether a registry entry, as a token carries it, is a function.
 inline bool IsFunAt(const TManageFun& Funs, int Entry) {
     return Entry >= 0 && Funs.FIsFun[static_cast<std::size_t>(Entry)];
+}
+
+inline bool IsFunToken(const TManageFun& Funs, const Token& T) {
+    return IsFunAt(Funs, EntryOf(Funs, T));
 }
 
 // The tokens of the work text of ExpToPostfix, AddMulSign(FixSigns(Exp)), appended to Tokens,
@@ -258,7 +302,7 @@ bool SplitUnchanged(std::string_view Exp, TokenList& Tokens);
 // The conversion proper, from the tokens of the work text onto Output, with Operators as the
 // operator stack; both are emptied first, and left in any state when an exception leaves. The
 // output tokens are copies of the input tokens, viewing the same texts.
-void ConvertTokens(const TokenList& Tokens, TokenList& Operators, TokenList& Output);
+void ConvertTokens(const TokenList& Tokens, TokenStack& Operators, TokenList& Output);
 
 // The working buffers of one conversion. The postfix tokens view the expression, the texts
 // kept here or fixed texts, so they are good while both the expression and these buffers are.
@@ -266,20 +310,12 @@ struct Conversion {
     std::string Signed;
     std::string Work;
     TokenList Tokens;
-    TokenList Operators;
+    TokenStack Operators;
     TokenList Postfix;
 };
 
 // ExpToPostfix into Into.Postfix; the other buffers of Into are left in any state, as is
 // Into.Postfix when an exception leaves.
 void ConvertToPostfix(std::string_view Exp, Conversion& Into);
-
-// ExpToPostfix into Into.Postfix for the text that ReplaceX made last, from what is kept of
-// the first text of its kind; false, with Into in any state, for any other text. Raises what
-// the conversion of the text raises.
-bool ConvertKept(std::string_view Text, Conversion& Into);
-
-// The value of a postfix list, computed through the library: the second half of CalcExp.
-double Evaluate(const TokenList& Postfix);
 
 } // namespace engine

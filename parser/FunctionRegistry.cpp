@@ -1,3 +1,4 @@
+#include "AsciiCase.h"
 #include "EngineInternals.h"
 #include "NumberText.h"
 #include "SysUtils.h"
@@ -13,11 +14,6 @@ namespace {
 
 constexpr int RecordLines = 7;
 
-inline unsigned char Lower(char C) {
-    const auto U = static_cast<unsigned char>(C);
-    return (U >= 'A' && U <= 'Z') ? static_cast<unsigned char>(U + ('a' - 'A')) : U;
-}
-
 constexpr std::size_t HeadBytes = 8;
 
 // The first eight bytes of the symbol in lower case, packed into one number. Only ASCII
@@ -25,7 +21,7 @@ constexpr std::size_t HeadBytes = 8;
 std::uint64_t FoldedHead(std::string_view S) {
     std::uint64_t Head = 0;
     const std::size_t N = std::min(S.size(), HeadBytes);
-    for (std::size_t I = 0; I < N; ++I) Head |= std::uint64_t{Lower(S[I])} << (8 * I);
+    for (std::size_t I = 0; I < N; ++I) Head |= std::uint64_t{FoldedCase(S[I])} << (8 * I);
     return Head;
 }
 
@@ -36,7 +32,7 @@ unsigned Spread(std::uint64_t Head, std::size_t Length) {
 bool EqualsFolded(std::string_view S, const std::string& Key) {
     if (S.size() != Key.size()) return false;
     for (std::size_t I = 0; I < S.size(); ++I) {
-        if (Lower(S[I]) != static_cast<unsigned char>(Key[I])) return false;
+        if (FoldedCase(S[I]) != static_cast<unsigned char>(Key[I])) return false;
     }
     return true;
 }
@@ -69,7 +65,7 @@ void TManageFun::BuildIndex() {
     FSingle.fill(-1);
     for (int I = FCount - 1; I >= 0; --I) {
         const std::string& Name = FNames[I];
-        if (Name.size() == 1) FSingle[Lower(Name[0])] = I;
+        if (Name.size() == 1) FSingle[FoldedCase(Name[0])] = I;
     }
     std::size_t Size = 8;
     while (Size < 2 * static_cast<std::size_t>(FCount)) Size *= 2;
@@ -96,7 +92,7 @@ void TManageFun::BuildIndex() {
         if (Name.size() > HeadBytes) {
             FKeys[At].resize(Name.size());
             for (std::size_t K = 0; K < Name.size(); ++K)
-                FKeys[At][K] = static_cast<char>(Lower(Name[K]));
+                FKeys[At][K] = static_cast<char>(FoldedCase(Name[K]));
         }
     }
 }
@@ -112,27 +108,23 @@ int TManageFun::FindLong(std::string_view Symbol) const {
     }
 }
 
-namespace {
-
-[[noreturn]] void NotListed() { throw FunError(engine::UnknownSymbol); }
-
-} // namespace
+void engine::RaiseUnknownSymbol() { throw FunError(UnknownSymbol); }
 
 int TManageFun::GetPri(std::string_view Symbol) const {
     const int I = Find(Symbol);
-    if (I < 0) NotListed();
+    if (I < 0) engine::RaiseUnknownSymbol();
     return FPri[static_cast<std::size_t>(I)];
 }
 
 int TManageFun::GetArgCount(std::string_view Symbol) const {
     const int I = Find(Symbol);
-    if (I < 0) NotListed();
+    if (I < 0) engine::RaiseUnknownSymbol();
     return FArgCount[static_cast<std::size_t>(I)];
 }
 
 const std::string& TManageFun::GetProcName(std::string_view Symbol) const {
     const int I = Find(Symbol);
-    if (I < 0) NotListed();
+    if (I < 0) engine::RaiseUnknownSymbol();
     return FProcNames[I];
 }
 

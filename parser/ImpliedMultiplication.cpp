@@ -16,10 +16,6 @@ bool IsOperator(std::string_view Token, unsigned char Class, char C) {
     return Class == Operator && Token[0] == C;
 }
 
-// What a token may be on the left of a "*": a ")", a number or the variable; anything else
-// is never followed by one.
-enum class Left : unsigned char { None, Close, Number, Variable };
-
 Left LeftOf(std::string_view T, unsigned char Class) {
     if (IsOperator(T, Class, ')')) return Left::Close;
     if (IsNumberOf(T, Class)) return Left::Number;
@@ -28,13 +24,17 @@ Left LeftOf(std::string_view T, unsigned char Class) {
     return Left::None;
 }
 
-// Whether a "*" goes between a token T, whose part on the left is given, and the token U after
-// it. The tests have no side effects, so only those that decide are asked.
-bool NeedsSign(const TManageFun& Funs, Left T, std::string_view U, unsigned char UClass) {
-    if (T == Left::None) return false;
-    if (IsOperator(U, UClass, '(') || UClass == Variable || Funs.IsFun(U)) return true;
-    return T != Left::Number && IsNumberOf(U, UClass);
-}
+// A token as the scan gives it, on the right of another.
+struct Scanned {
+    const TManageFun& Funs;
+    std::string_view Text;
+    unsigned char Class;
+
+    bool IsOpen() const { return IsOperator(Text, Class, '('); }
+    bool IsVariable() const { return Class == Variable; }
+    bool IsFun() const { return Funs.IsFun(Text); }
+    bool IsNumber() const { return IsNumberOf(Text, Class); }
+};
 
 // Writes AddMulSign(Exp) from Out on, each token through Put, and returns the end of what it
 // wrote. The text is read as the character rewrite leaves it (every upper-case X set apart,
@@ -46,7 +46,7 @@ char* Rewrite(std::string_view Exp, char* Out, PutToken&& Put) {
     Left Last = Left::None;
     bool Any = false;
     Scan<RewrittenClasses>(Exp, [&](std::string_view Token, unsigned char Class) {
-        if (Any && NeedsSign(Funs, Last, Token, Class)) *Out++ = '*';
+        if (Any && NeedsSign(Last, Scanned{Funs, Token, Class})) *Out++ = '*';
         Out = Put(Token, Class, Out);
         Last = LeftOf(Token, Class);
         Any = true;
@@ -77,8 +77,9 @@ void engine::WriteMulSigns(std::string_view Exp, std::string& Out) {
     Out.resize(static_cast<std::size_t>(End - Out.data()));
 }
 
-void engine::WriteMulSignsWithSlots(std::string_view Exp, std::string& Pieces,
-                                    std::vector<std::size_t>& Slots) {
+// Every substitution of X passes here: its per-token helpers are inlined.
+[[gnu::flatten]] void engine::WriteMulSignsWithSlots(std::string_view Exp, std::string& Pieces,
+                                                     std::vector<std::size_t>& Slots) {
     Slots.clear();
     Pieces.resize(2 * Exp.size());
     char* const Start = Pieces.data();

@@ -1,7 +1,7 @@
 #include "LibraryBinding.h"
 
 #include "Files.h"
-#include "LibraryRelease.h"
+#include "Library.h"
 #include "parser.h"
 
 #include <memory>

@@ -21,7 +21,7 @@ void FixSignsInto(std::string_view Exp, std::string& Work) {
 // number, and only an operator character can be "(", ")" or ",".
 [[gnu::always_inline]] inline Token TokenOf(const TManageFun& Funs, std::string_view Text,
                                             unsigned char Class) {
-    if (Class == Num && IsNumberToken(Text)) return {Text, TokenKind::Number};
+    if (Class == Num && IsNumberToken(Text)) return {Text, TokenKind::Number, -1};
     const int Entry = Funs.Find(Text);
     if (Class == Operator) {
         switch (Text[0]) {
@@ -56,38 +56,53 @@ void engine::SplitRewritten(std::string_view Exp, std::string& Signed, std::stri
     });
 }
 
-bool engine::SplitUnchanged(std::string_view Exp, TokenList& Tokens) {
+namespace {
+
+Left LeftOf(const Token& T) {
+    switch (T.Kind) {
+    case TokenKind::Close:
+        return Left::Close;
+    case TokenKind::Number:
+        return Left::Number;
+    default:
+        return Left::None;
+    }
+}
+
+// A token of the signed text on the right of another. The scan stops at an X, so there is no
+// variable among them.
+struct Converted {
+    const TManageFun& Funs;
+    const Token& T;
+
+    bool IsOpen() const { return T.Kind == TokenKind::Open; }
+    bool IsVariable() const { return false; }
+    bool IsFun() const { return IsFunToken(Funs, T); }
+    bool IsNumber() const { return T.Kind == TokenKind::Number; }
+};
+
+} // namespace
+
+// The stages that every text goes through have their helpers inlined (flatten): the compiler
+// would keep the small per-token ones as calls, which cost a tenth of a point.
+[[gnu::flatten]] bool engine::SplitUnchanged(std::string_view Exp, TokenList& Tokens) {
     const TManageFun& Funs = Registry();
-    // The scan stops at a blank, an X or a bracket, which the rewrite would change. With no
-    // token "X", what is left of the rewrite's test is: after a ")" or a number, a "(", a
-    // function or a number calls for "*", and so does a ")" or a "," that the registry holds
-    // as a function. A number after a number only may, but cannot arise without a blank between
-    // them. Where a "*" is called for, or may be, the long way decides.
+    // The scan stops at a blank, an X or a bracket, which the rewrite would change; it cannot
+    // give two numbers side by side, which only a blank keeps apart. What is left of the
+    // rewrite is the rule of its "*": where one is called for, the long way decides.
     // The token's parts come apart: a token put together on the stack and copied as a whole
     // would be read back before its parts are stored.
     const auto Add = [&](std::string_view Text, TokenKind Kind, int Entry) {
-        if (!Tokens.empty()) {
-            const TokenKind Before = Tokens.back().Kind;
-            if (Before == TokenKind::Close || Before == TokenKind::Number) {
-                switch (Kind) {
-                case TokenKind::Other:
-                    break;
-                case TokenKind::Close:
-                case TokenKind::Comma:
-                    if (IsFunAt(Funs, Entry)) return false;
-                    break;
-                default:
-                    return false;
-                }
-            }
-        }
-        Tokens.push_back({Text, Kind, Entry});
+        if (!Tokens.empty() &&
+            NeedsSign(LeftOf(Tokens.back()), Converted{Funs, {Text, Kind, Entry}}))
+            return false;
+        Tokens.emplace_back(Text, Kind, Entry);
         return true;
     };
     // The 0 that the sign fix-up puts before a leading sign, or after a "(" before a sign,
     // stands between operator characters (or the start) and so is a number token by itself.
     constexpr std::string_view Zero = "0";
-    if (!Exp.empty() && IsSign(Exp.front())) Tokens.push_back({Zero, TokenKind::Number});
+    if (!Exp.empty() && IsSign(Exp.front())) Tokens.emplace_back(Zero, TokenKind::Number, -1);
     const bool Whole = Scan<UnchangedClasses>(Exp, [&](std::string_view Text, unsigned char Class) {
         const Token T = TokenOf(Funs, Text, Class);
         if (!Add(T.Text, T.Kind, T.Entry)) return false;
@@ -111,64 +126,58 @@ void engine::ConvertToPostfix(std::string_view Exp, Conversion& Into) {
     ConvertTokens(Tokens, Into.Operators, Into.Postfix);
 }
 
-void engine::ConvertTokens(const TokenList& Tokens, TokenList& Operators, TokenList& Output) {
+[[gnu::flatten]] void engine::ConvertTokens(const TokenList& Tokens, TokenStack& Operators,
+                                            TokenList& Output) {
     const TManageFun& Funs = Registry();
-    Operators.clear();
+    while (Operators.FCount > 0) Operators.Pop();
     Output.clear();
     // The stack's texts are compared with "(" only, which is exactly the token of kind Open.
-    // Reading below the bottom gives "NONE", whose entry is asked only when it is there.
-    const auto OpenOnTop = [&] {
-        return !Operators.empty() && Operators.back().Kind == TokenKind::Open;
-    };
-    const auto SecondIsFun = [&] {
-        return Operators.size() < 2 ? IsFunAt(Funs, Funs.Find("NONE"))
-                                    : IsFunAt(Funs, Operators[Operators.size() - 2].Entry);
-    };
+    const auto OpenOnTop = [&] { return Operators.Peek().Kind == TokenKind::Open; };
     const auto Pri = [&](const Token& T) {
-        if (T.Entry < 0) throw FunError(UnknownSymbol);
-        return Funs.FPri[static_cast<std::size_t>(T.Entry)];
+        const int Entry = EntryOf(Funs, T);
+        if (Entry < 0) RaiseUnknownSymbol();
+        return Funs.FPri[static_cast<std::size_t>(Entry)];
     };
-    const auto MoveTop = [&] {
-        Output.push_back(Operators.back());
-        Operators.pop_back();
-    };
+    const auto MoveTop = [&] { Output.push_back(Operators.Pop()); };
     for (const Token& T : Tokens) {
         switch (T.Kind) {
         case TokenKind::Number:
             Output.push_back(T);
             break;
         case TokenKind::Open:
-            Operators.push_back(T);
+            Operators.Push(T);
             break;
         case TokenKind::Close:
             // A function name under the "(" stays and follows its arguments later.
-            while (!Operators.empty() && !OpenOnTop()) MoveTop();
-            if (OpenOnTop()) Operators.pop_back();
+            while (Operators.FCount > 0 && !OpenOnTop()) MoveTop();
+            if (OpenOnTop()) Operators.Pop();
             break;
         case TokenKind::Comma:
             // The finished part of the current argument goes out; the function's "(" and
             // name stay waiting.
-            while (!(OpenOnTop() && SecondIsFun()) && Operators.size() > 1) MoveTop();
+            while (!(OpenOnTop() && IsFunToken(Funs, Operators.PeekSecond())) &&
+                   Operators.FCount > 1)
+                MoveTop();
             break;
         case TokenKind::Function:
-            Operators.push_back(T);
+            Operators.Push(T);
             break;
         case TokenKind::Other:
             // Equal priority pops too, so every operator is left-associative, "^" included.
             // The arriving token's priority is asked first, and only against a waiting
             // operator, so a lone unknown name reaches the output unasked.
-            if (!Operators.empty() && !OpenOnTop()) {
+            if (Operators.FCount > 0 && !OpenOnTop()) {
                 const int Arriving = Pri(T);
                 do {
-                    if (Arriving > Pri(Operators.back())) break;
+                    if (Arriving > Pri(Operators.Peek())) break;
                     MoveTop();
-                } while (!Operators.empty() && !OpenOnTop());
+                } while (Operators.FCount > 0 && !OpenOnTop());
             }
-            Operators.push_back(T);
+            Operators.Push(T);
             break;
         }
     }
-    while (!Operators.empty()) MoveTop();
+    while (Operators.FCount > 0) MoveTop();
 }
 
 void ExpToPostfix(std::string_view Exp, TStringList& Output) {

@@ -1,4 +1,4 @@
-#include "EngineInternals.h"
+#include "parser.h"
 
 #include <algorithm>
 #include <cstring>
@@ -10,15 +10,13 @@ std::vector<std::string> TStackLines::Lines() const {
     return Result;
 }
 
-void TStringStack::PushGrowing(std::string_view S) {
-    std::string& Text = FList.FText;
-    const std::size_t Used = FList.FEnds.empty() ? 0 : FList.FEnds.back();
+void TStackLines::PushGrowing(std::string_view S) {
+    const std::size_t Used = FEnds.empty() ? 0 : FEnds.back();
     const std::size_t End = Used + S.size();
     // The text may be a view of this very buffer (an element, or a popped one): keep it apart
     // while the buffer moves.
     const std::string Copy(S);
-    Text.resize(std::max(End, 2 * Text.size()));
-    std::memcpy(Text.data() + Used, Copy.data(), Copy.size());
-    FList.FEnds.push_back(End);
-    ++FCount;
+    FText.resize(std::max(End, 2 * FText.size()));
+    std::memcpy(FText.data() + Used, Copy.data(), Copy.size());
+    FEnds.push_back(End);
 }

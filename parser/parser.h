@@ -7,6 +7,7 @@
 // bind and which entry point computes them comes from the library's list through the registry.
 #pragma once
 
+#include "AsciiCase.h"
 #include "Exceptions.h"
 #include "Library.h"
 #include "Strings.h"
@@ -25,8 +26,8 @@ public:
     using Exception::Exception;
 };
 
-// The elements of a stack, bottom first, kept end to end in one buffer: pushing a text costs
-// no allocation of its own, and a stack that is used again keeps its buffer.
+// The elements of a stack of texts, bottom first, kept end to end in one buffer: pushing a
+// text costs no allocation of its own, and a stack that is used again keeps its buffer.
 class TStackLines {
 public:
     int Count() const { return static_cast<int>(FEnds.size()); }
@@ -39,55 +40,65 @@ public:
     // A copy of every element, bottom first.
     std::vector<std::string> Lines() const;
 
+    // What the stack does with its elements.
+    std::string_view back() const { return (*this)[Count() - 1]; }
+    void pop_back() { FEnds.pop_back(); } // the bytes stay until the next push overwrites them
+    void push_back(std::string_view S) {
+        // Every stage pushes a few short texts per token, so the common case, room enough in
+        // the buffer, is done in place.
+        const std::size_t Used = FEnds.empty() ? 0 : FEnds.back();
+        if (S.size() > FText.size() - Used) return PushGrowing(S);
+        // The text may be a popped element, whose bytes start at or after Used: copied from
+        // the front, each byte is read before anything is written over it.
+        char* const To = FText.data() + Used;
+        for (std::size_t I = 0; I < S.size(); ++I) To[I] = S[I];
+        FEnds.push_back(Used + S.size());
+    }
+
 private:
-    friend class TStringStack;
+    void PushGrowing(std::string_view S);
 
     std::string FText;              // the elements end to end; in use up to FEnds.back()
     std::vector<std::size_t> FEnds; // where each element ends in FText
 };
 
-// A stack of texts that never fails: reading a missing element answers "NONE", which is no
-// bracket, no symbol of the function list and no number.
-class TStringStack {
-public:
-    TStringStack() = default;
+// What every stack of the engine answers for a missing element: the element of this text,
+// which is no bracket, no symbol of the function list and no number.
+inline constexpr std::string_view MissingElement = "NONE";
 
-    void Push(std::string_view S) {
-        // Every stage pushes a few short texts per token, so the common case, room enough in
-        // the buffer, is done in place.
-        std::string& Text = FList.FText;
-        const std::size_t Used = FList.FEnds.empty() ? 0 : FList.FEnds.back();
-        if (S.size() > Text.size() - Used) return PushGrowing(S);
-        // The text may be a popped element, whose bytes start at or after Used: copied from
-        // the front, each byte is read before anything is written over it.
-        char* const To = Text.data() + Used;
-        for (std::size_t I = 0; I < S.size(); ++I) To[I] = S[I];
-        FList.FEnds.push_back(Used + S.size());
+// A stack that never fails: reading a missing element answers the element that the text "NONE"
+// makes. An element is a text, alone or with what the stack's user has worked out about it, and
+// Element's constructor from a text alone makes it; List holds the elements, bottom first.
+template <typename Element, typename List = std::vector<Element>>
+class TStack {
+public:
+    void Push(const Element& E) {
+        FList.push_back(E);
         ++FCount;
     }
-    // The top element, removed; "NONE" when the stack is empty. Like the views of Peek, the
-    // view stays valid until the next push onto this stack.
-    std::string_view Pop() {
-        if (FCount == 0) return Missing;
-        const std::string_view Top = FList[FCount - 1];
-        // The bytes stay where they are until the next push overwrites them.
-        FList.FEnds.pop_back();
+    // The top element, removed; for TStringStack, like the views of Peek, the view stays valid
+    // until the next push onto this stack.
+    Element Pop() {
+        if (FCount == 0) return Element(MissingElement);
+        const Element Top = FList.back();
+        FList.pop_back();
         --FCount;
         return Top;
     }
-    // The top element, or the one under it, left in place; "NONE" when there is none.
-    std::string_view Peek() const { return FCount == 0 ? Missing : FList[FCount - 1]; }
-    std::string_view PeekSecond() const { return FCount < 2 ? Missing : FList[FCount - 2]; }
+    // The top element, or the one under it, left in place.
+    Element Peek() const { return FCount == 0 ? Element(MissingElement) : At(FCount - 1); }
+    Element PeekSecond() const { return FCount < 2 ? Element(MissingElement) : At(FCount - 2); }
 
     // Number of elements, always FList's count; the callers read both directly.
     int FCount = 0;
-    TStackLines FList;
+    List FList;
 
 private:
-    static constexpr std::string_view Missing = "NONE";
-
-    void PushGrowing(std::string_view S);
+    Element At(int Index) const { return FList[static_cast<std::size_t>(Index)]; }
 };
+
+// The stack of texts: its elements are copies of the texts pushed, stored exactly as pushed.
+using TStringStack = TStack<std::string_view, TStackLines>;
 
 // The registry of the library's operators and functions, built once from the list that the
 // library's GetFunList fills: seven lines per record (separator, symbol, kind, operand count,
@@ -115,7 +126,7 @@ public:
 
     // Index of the first entry holding the symbol, or -1: what each look-up above asks first.
     int Find(std::string_view Symbol) const {
-        if (Symbol.size() == 1) return FSingle[Folded(Symbol[0])];
+        if (Symbol.size() == 1) return FSingle[FoldedCase(Symbol[0])];
         return FindLong(Symbol);
     }
 
@@ -134,10 +145,6 @@ public:
 private:
     int FindLong(std::string_view Symbol) const;
     void BuildIndex();
-    static unsigned char Folded(char C) {
-        const auto U = static_cast<unsigned char>(C);
-        return (U >= 'A' && U <= 'Z') ? static_cast<unsigned char>(U + ('a' - 'A')) : U;
-    }
 
     // The first entry of each symbol, found without a scan of every symbol: one-character
     // symbols (most operators) by their lower-case byte, longer ones through an open-addressed
@@ -191,6 +198,26 @@ double CalcExp(std::string_view Exp);
 // The expression with implied multiplications written out and every upper-case X replaced by
 // the value in parentheses, written positionally: 2X+3 at -0.5 gives 2*(-0.5)+3.
 std::string ReplaceX(std::string_view Exp, double X);
+
+// The values of one expression along a curve: At(X) gives what CalcExp(ReplaceX(Exp, X)) gives,
+// raises what that raises, and shows the same messages. Only X changes from one point to the
+// next, so the object keeps the rewrite of the expression and, for each sign of X, the postfix
+// of the first text made from it, which the texts of that sign share but for the value's
+// digits; what it keeps follows every change of the registry. It belongs to the loop over the
+// points of one curve.
+class CurveValues {
+public:
+    explicit CurveValues(std::string_view Exp);
+    ~CurveValues();
+    CurveValues(const CurveValues&) = delete;
+    CurveValues& operator=(const CurveValues&) = delete;
+
+    double At(double X);
+
+private:
+    struct Kept;
+    std::unique_ptr<Kept> FKept;
+};
 
 // The expression of a template line "label expression": the part of the trimmed line after its
 // first blank (code 32), trimmed; the empty text when the trimmed line holds no blank. A tab or

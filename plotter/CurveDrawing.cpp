@@ -7,11 +7,9 @@
 // Only the computation is guarded: an expression error ends the whole drawing, any other failure
 // (an arithmetic fault of the library, a number text that cannot be read, a result beyond the
 // double range) only this column.
-std::optional<double> ColumnValue(std::string_view Exp, const TPaintM& PaintM, int Column) {
+std::optional<double> ColumnValue(CurveValues& Values, const TPaintM& PaintM, int Column) {
     try {
-        const double X = PaintM.ColumnToX(Column);
-        const std::string Substituted = ReplaceX(Exp, X);
-        return CalcExp(Substituted);
+        return Values.At(PaintM.ColumnToX(Column));
     } catch (const FunError&) {
         throw;
     } catch (...) {
@@ -21,8 +19,9 @@ std::optional<double> ColumnValue(std::string_view Exp, const TPaintM& PaintM, i
 
 void DrawFunDots(std::string_view Exp, TImage& Image, const TPaintM& PaintM) {
     const int N = Image.Width();
+    CurveValues Values(Exp);
     for (int Column = 1; Column <= N; ++Column) {
-        const std::optional<double> Y = ColumnValue(Exp, PaintM, Column);
+        const std::optional<double> Y = ColumnValue(Values, PaintM, Column);
         if (Y) Image.Canvas().Ellipse(PaintM.DotRect(Column, *Y));
     }
 }
@@ -30,8 +29,9 @@ void DrawFunDots(std::string_view Exp, TImage& Image, const TPaintM& PaintM) {
 void DrawFunLines(std::string_view Exp, TImage& Image, const TPaintM& PaintM) {
     const int N = Image.Width();
     bool PenUp = true;
+    CurveValues Values(Exp);
     for (int Column = 1; Column <= N; ++Column) {
-        const std::optional<double> Y = ColumnValue(Exp, PaintM, Column);
+        const std::optional<double> Y = ColumnValue(Values, PaintM, Column);
         if (!Y) {
             PenUp = true;
             continue;

@@ -9,6 +9,7 @@
 #include "Graphics.h"
 #include "ShortString.h"
 #include "Strings.h"
+#include "parser.h"
 
 #include <cstdint>
 #include <optional>
@@ -78,9 +79,9 @@ void DrawAxis(TImage& Image, const TPaintM& PaintM);
 void DrawFunDots(std::string_view Exp, TImage& Image, const TPaintM& PaintM);
 void DrawFunLines(std::string_view Exp, TImage& Image, const TPaintM& PaintM);
 
-// The value of the expression at one column, as both routines compute it: nothing for a column
-// to be skipped; a FunError passes on.
-std::optional<double> ColumnValue(std::string_view Exp, const TPaintM& PaintM, int Column);
+// The value of the curve's expression at one column, as both routines compute it: nothing for a
+// column to be skipped; a FunError passes on.
+std::optional<double> ColumnValue(CurveValues& Values, const TPaintM& PaintM, int Column);
 
 // One plotted curve.
 struct TCurveRec {

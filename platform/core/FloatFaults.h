@@ -21,8 +21,10 @@ inline T Settle(T Value) {
 }
 
 // Widens an operand exactly, settled: a computation that starts from clear flags widens its
-// operands after the clearing, so that none of its arithmetic can run before it.
-inline long double Widen(double Value) { return Settle(static_cast<long double>(Value)); }
+// operands after the clearing, so that none of its arithmetic can run before it. The operand
+// is settled first as well: loading a signalling NaN raises a fault, and the clearing, a few
+// instructions of the unit's own, would not keep the load behind it otherwise.
+inline long double Widen(double Value) { return Settle(static_cast<long double>(Settle(Value))); }
 
 // The fault flags raised since they were last cleared.
 inline int PendingFaults() {
@@ -40,12 +42,28 @@ inline int PendingFaults() {
 #endif
 }
 
+// Drops every pending flag of both units.
+inline void DropFlags() {
+#if defined(__x86_64__)
+    // fnclex clears the x87 flags in place, where feclearexcept stores and reloads the whole
+    // x87 environment, which costs several times more; the SSE flags are the low six bits of
+    // its control register.
+    unsigned int Control = 0;
+    asm volatile("fnclex" : : : "memory");
+    asm volatile("stmxcsr %0" : "=m"(Control) : : "memory");
+    Control &= ~0x3Fu;
+    asm volatile("ldmxcsr %0" : : "m"(Control) : "memory");
+#else
+    std::feclearexcept(FE_ALL_EXCEPT);
+#endif
+}
+
 // Drops every pending fault flag, so that the next check sees only what follows. Every
 // operator of every plotted point passes here, so the flags are read first and cleared only
 // when a fault is pending, which is rare: the clearing instructions cost several times more
 // than the reads. Inexact and underflow may stay raised; nothing reads them.
 inline void ClearFaults() {
-    if (PendingFaults() != 0) std::feclearexcept(FE_ALL_EXCEPT);
+    if (PendingFaults() != 0) DropFlags();
 }
 
 // Raises the exception of the first fault found (invalid operation, then division by zero,
@@ -53,7 +71,7 @@ inline void ClearFaults() {
 inline void RaiseFaults() {
     const int Raised = PendingFaults();
     if (Raised == 0) return;
-    std::feclearexcept(FE_ALL_EXCEPT);
+    DropFlags();
     if (Raised & FE_INVALID) throw EInvalidOp();
     if (Raised & FE_DIVBYZERO) throw EZeroDivide();
     throw EOverflow();

@@ -13,5 +13,9 @@ using FARPROC = void (*)();
 HMODULE LoadLibraryA(const char* FileName);
 
 // The entry point exported under exactly this name (letter case counts), or nullptr when the
-// library has none or no library is given.
+// library has none or no library is given. What it finds is kept until a module is freed.
 FARPROC GetProcAddress(HMODULE Module, const char* ProcName);
+
+// Releases one load of the library; the last release unloads it, and its handle and entry
+// points are then no longer valid. False for no library and when the loader refuses.
+bool FreeLibrary(HMODULE Module);

@@ -1,21 +1,12 @@
+#include "AsciiCase.h"
 #include "Strings.h"
 
 #include <utility>
 
-namespace {
-
-inline unsigned char FoldCase(unsigned char C) {
-    return (C >= 'a' && C <= 'z') ? static_cast<unsigned char>(C - ('a' - 'A')) : C;
-}
-
-} // namespace
-
 bool SameText(std::string_view A, std::string_view B) {
     if (A.size() != B.size()) return false;
     for (std::size_t I = 0; I < A.size(); ++I) {
-        if (FoldCase(static_cast<unsigned char>(A[I])) !=
-            FoldCase(static_cast<unsigned char>(B[I])))
-            return false;
+        if (FoldedCase(A[I]) != FoldedCase(B[I])) return false;
     }
     return true;
 }

@@ -174,6 +174,16 @@ const Row Rows[] = {
     {"M027", 10, 400, Outcome::Overflow},
     {"M027", 10, -400, Outcome::Value, 0},    // underflow never raises
     {"M027", -1, 5e-324, Outcome::InvalidOp}, // 1/b beyond the 64-bit range
+    // Whole exponents from 1 on, and the edges of that road.
+    {"M027", -3, 1, Outcome::Value, -3},
+    {"M027", 1.5, 1, Outcome::Value, 1.5},
+    {"M027", -1.5, 3, Outcome::Value, -3.375},
+    {"M027", 1e300, 2, Outcome::Overflow},
+    {"M027", -1e200, 3, Outcome::Overflow},
+    {"M027", 1.000001, 2147483647.0, Outcome::Overflow},
+    {"M027", -1, 2147483647.0, Outcome::Value, -1},
+    {"M027", 0.5, 2147483648.0, Outcome::Value, 0}, // beyond the whole exponents of the road
+    {"M027", 1e-200, 2, Outcome::Value, 0},         // underflow never raises
 
     // Trigonometry.
     {"M022", 0, 0, Outcome::Value, 1},
@@ -291,6 +301,7 @@ TEST_F(EntryPoints, NoFaultStaysPendingAfterAFault) {
 TEST_F(EntryPoints, NonFiniteOperandsRaiseTheirFaultOrGiveTheirResult) {
     constexpr double Inf = std::numeric_limits<double>::infinity();
     constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+    constexpr double SignallingNaN = std::numeric_limits<double>::signaling_NaN();
     struct Case {
         const char* EntryPoint;
         double A;
@@ -300,11 +311,21 @@ TEST_F(EntryPoints, NonFiniteOperandsRaiseTheirFaultOrGiveTheirResult) {
     };
     const Case Cases[] = {
         {"M013", Inf, 0, Outcome::InvalidOp}, // inf * 0, though its truth value is a number
-        {"M003", Inf, 0, Outcome::InvalidOp},   {"M001", Inf, -Inf, Outcome::InvalidOp},
-        {"M004", Inf, Inf, Outcome::InvalidOp}, {"M004", 1, Inf, Outcome::Value, 0},
-        {"M034", -Inf, 0, Outcome::Value, 0},   {"M032", Inf, 0, Outcome::Value, Pi / 2},
-        {"M021", -Inf, 0, Outcome::Value, Inf}, {"M001", Inf, 1, Outcome::Value, Inf},
+        {"M003", Inf, 0, Outcome::InvalidOp},
+        {"M001", Inf, -Inf, Outcome::InvalidOp},
+        {"M004", Inf, Inf, Outcome::InvalidOp},
+        {"M004", 1, Inf, Outcome::Value, 0},
+        {"M034", -Inf, 0, Outcome::Value, 0},
+        {"M032", Inf, 0, Outcome::Value, Pi / 2},
+        {"M021", -Inf, 0, Outcome::Value, Inf},
+        {"M001", Inf, 1, Outcome::Value, Inf},
         {"M001", NaN, 1, Outcome::Value, NaN},
+        // Loading a signalling NaN is an invalid operation of its own; comparing any NaN too.
+        {"M001", SignallingNaN, 1, Outcome::InvalidOp},
+        {"M034", SignallingNaN, 0, Outcome::InvalidOp},
+        {"M027", NaN, 2, Outcome::InvalidOp},
+        {"M027", Inf, 2, Outcome::Value, Inf},
+        {"M027", -Inf, 3, Outcome::Value, -Inf},
     };
     for (const Case& C : Cases) {
         SCOPED_TRACE(::testing::Message() << C.EntryPoint << "(" << C.A << ", " << C.B << ")");
@@ -320,6 +341,50 @@ TEST_F(EntryPoints, NonFiniteOperandsRaiseTheirFaultOrGiveTheirResult) {
             EXPECT_EQ(std::type_index(typeid(E)), ClassOf(C.Expected)) << typeid(E).name();
         }
         EXPECT_EQ(std::fetestexcept(fpu::FaultFlags), 0) << "a fault flag was left pending";
+    }
+}
+
+// The square root and the logarithm raise for an operand outside their domain before they
+// compute: exactly at its edges, for the smallest numbers and the infinities, and without a
+// flag left pending, also one that the caller left raised.
+TEST_F(EntryPoints, TheRootAndTheLogarithmFaultExactlyOutsideTheirDomain) {
+    constexpr double Inf = std::numeric_limits<double>::infinity();
+    constexpr double Denormal = std::numeric_limits<double>::denorm_min();
+    struct Case {
+        const char* EntryPoint;
+        double X;
+        Outcome Expected;
+        double Value = 0;
+    };
+    const Case Cases[] = {
+        {"M019", -Denormal, Outcome::InvalidOp},
+        {"M019", -Inf, Outcome::InvalidOp},
+        {"M019", -0.0, Outcome::Value, -0.0},
+        {"M019", Denormal, Outcome::Value, 2.2227587494850775e-162},
+        {"M019", Inf, Outcome::Value, Inf},
+        {"M035", -Denormal, Outcome::InvalidOp},
+        {"M035", -Inf, Outcome::InvalidOp},
+        {"M035", -0.0, Outcome::ZeroDivide},
+        {"M035", 0.0, Outcome::ZeroDivide},
+        {"M035", Denormal, Outcome::Value, -744.44007192138122},
+        {"M035", Inf, Outcome::Value, Inf},
+    };
+    const auto Divide = Library.Bind<KelvaneLibrary::Binary>("M004");
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(::testing::Message() << C.EntryPoint << "(" << C.X << ")");
+        const auto Entry = Library.Bind<KelvaneLibrary::Unary>(C.EntryPoint);
+        volatile double Zero = 0.0;
+        (void)(1.0 / Zero); // a flag the caller left raised
+        try {
+            const double Result = Entry(C.X);
+            ASSERT_EQ(C.Expected, Outcome::Value) << "got the value " << Result;
+            EXPECT_EQ(Result, C.Value);
+            EXPECT_EQ(std::signbit(Result), std::signbit(C.Value));
+        } catch (const Exception& E) {
+            EXPECT_EQ(std::type_index(typeid(E)), ClassOf(C.Expected)) << typeid(E).name();
+            EXPECT_EQ(std::fetestexcept(fpu::FaultFlags), 0) << "a fault flag was left pending";
+        }
+        EXPECT_EQ(Divide(1, 4), 0.25);
     }
 }
 

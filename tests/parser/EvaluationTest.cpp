@@ -5,6 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <random>
+
 namespace {
 
 Outcome Value(double V) { return {"value", FloatToStr(V)}; }
@@ -159,10 +167,12 @@ TEST_F(Evaluation, ReplaceXFollowsTheExpressionAndTheRegistry) {
     EXPECT_EQ(ReplaceX("2zero(X)", 1), "2zero((1))");
 }
 
-// Along a curve only the value of X changes, and the engine keeps what it made of the first
-// text of each kind of value: every column must give what its text gives on its own.
+// Along a curve only the value of X changes, and the values of the curve keep what they made
+// of the first text of each sign of X: every point must give, and raise, what its text gives
+// alone.
 TEST_F(Evaluation, EveryColumnOfACurveGivesWhatItsTextGivesAlone) {
-    const char* Curves[] = {
+    const std::string Huge = "1" + std::string(400, '0');
+    const std::string Curves[] = {
         "2X+3",
         "sin(X)^2+cos(X)",
         "X^3-3X+2",
@@ -179,19 +189,109 @@ TEST_F(Evaluation, EveryColumnOfACurveGivesWhatItsTextGivesAlone) {
         "X,X",
         "-(X)^2",
         "2^-X",
+        "X^X",
+        Huge + "+X", // a number beyond the double range, read at every point
+        "X+" + Huge,
+        "2 3X",
+        "[X]{X}",
+        "EXP(X)",
+        "X(",
+        "(+X)",
+        "",
+        " ",
+        "X#",
     };
-    const double Xs[] = {-10, -5.04, -0.5, -0.00004, 0, 0.04, 1, 2.5, 123.456, 1e15, -1e-7, 7};
-    for (const char* Exp : Curves) {
-        std::vector<std::string> Texts;
-        std::vector<Outcome> Along;
+    const double Inf = std::numeric_limits<double>::infinity();
+    const double Xs[] = {
+        -10,     -5.04,   -0.5,     -0.00004, 0,   0.04, 1,
+        2.5,     123.456, 1e15,     -1e-7,    7,   -0.0, 1e-300,
+        -5e-324, 1e300,   -DBL_MAX, DBL_MAX,  Inf, -Inf, std::numeric_limits<double>::quiet_NaN(),
+        7};
+    for (const std::string& Exp : Curves) {
+        CurveValues Values(Exp);
+        for (const double X : Xs)
+            EXPECT_EQ(Attempt([&] { return Values.At(X); }), At(Exp, X)) << Exp << " at " << X;
+    }
+}
+
+// The bits of a value, or the outcome of the exception, so that values compare exactly.
+Outcome Exactly(const std::function<double()>& Call) {
+    try {
+        return {"bits", std::to_string(std::bit_cast<std::uint64_t>(Call()))};
+    } catch (...) {
+        return Attempt(Call);
+    }
+}
+
+// Along a curve the value of X is read as its text reads back without the text being made,
+// wherever the number text allows, and a result that needs no reading as text is not read: over
+// doubles of every magnitude, and next to the powers of ten and the limits of the range, it must
+// be the value of the text to the last bit.
+TEST_F(Evaluation, EveryValueOfXReadsAsItsText) {
+    std::vector<double> Xs = {DBL_MAX, DBL_MIN, std::numeric_limits<double>::denorm_min()};
+    for (int Power = -320; Power <= 308; ++Power) {
+        const double Ten = std::pow(10.0, Power);
+        Xs.insert(Xs.end(), {Ten, std::nextafter(Ten, 0.0), std::nextafter(Ten, DBL_MAX),
+                             Ten * 0.9999999999999995, Ten * 1.0000000000000005});
+    }
+    std::mt19937_64 Bits(13);
+    for (int I = 0; I < 20000; ++I) Xs.push_back(std::bit_cast<double>(Bits()));
+    // A result that is an operand but for the sign is its own number text where the operand is.
+    const std::string Tiny = "0." + std::string(320, '0') + "5";
+    const std::string Long = "0.12345678901234567";
+    for (const std::string& Exp :
+         {std::string("X"), std::string("X*1"), std::string("abs(X)"), std::string("max(X,-X)"),
+          std::string("min(X,1)+0"), "max(X," + Long + ")", "max(-X," + Tiny + ")"}) {
+        CurveValues Values(Exp);
         for (const double X : Xs) {
-            Texts.push_back(ReplaceX(Exp, X));
-            Along.push_back(Calc(Texts.back()));
+            EXPECT_EQ(Exactly([&] { return Values.At(X); }),
+                      Exactly([&] { return CalcExp(ReplaceX(Exp, X)); }))
+                << Exp << " at " << X;
         }
-        for (std::size_t I = 0; I < Texts.size(); ++I) {
-            ReplaceX("0", 0); // the text is then no longer the one made last
-            EXPECT_EQ(Calc(Texts[I]), Along[I]) << Exp << " at " << Xs[I];
+    }
+}
+
+// What the values of a curve keep depends on the registry, whose functions decide where a "*"
+// goes: they follow every change of it, also to one at the same address, and to none.
+TEST_F(Evaluation, TheValuesOfACurveFollowTheRegistry) {
+    CurveValues Values("2root(X)");
+    EXPECT_EQ(Attempt([&] { return Values.At(4); }), Failed("FunError", UnknownSymbol));
+    TStringList WithRoot, WithoutRoot;
+    for (TStringList* List : {&WithRoot, &WithoutRoot}) {
+        AddRecord(*List, {"-", "F", "2", "M002", "", "1"});
+        AddRecord(*List, {"*", "F", "2", "M003", "", "2"});
+    }
+    AddRecord(WithRoot, {"root", "T", "1", "M019", "", "3"});
+    // Registries one after the other, most likely at the same address.
+    for (const bool RootIsAFunction : {true, false, true}) {
+        ScopedRegistry Custom(RootIsAFunction ? WithRoot : WithoutRoot);
+        for (const double X : {4.0, -4.0, 9.0}) {
+            EXPECT_EQ(Attempt([&] { return Values.At(X); }), At("2root(X)", X)) << X;
         }
+        const Outcome AtNine = RootIsAFunction ? Value(6) : Failed("FunError", UnknownSymbol);
+        EXPECT_EQ(Attempt([&] { return Values.At(9); }), AtNine);
+    }
+    EXPECT_EQ(Attempt([&] { return Values.At(4); }), Failed("FunError", UnknownSymbol));
+
+    TManageFun* const Saved = FunManager;
+    FunManager = nullptr;
+    EXPECT_EQ(Attempt([&] { return Values.At(4); }).Kind, "Exception");
+    FunManager = Saved;
+    EXPECT_EQ(Attempt([&] { return Values.At(4); }), Failed("FunError", UnknownSymbol));
+}
+
+// Each point runs its entry points anew: one that the library lacks fails at every point, and a
+// count without slots is reported at every point.
+TEST_F(Evaluation, EveryPointOfACurveLooksUpAndReportsAgain) {
+    ScopedRegistry Custom(CustomList());
+    CurveValues Lower("lower(X)");
+    CurveValues Reported("X,zero+1");
+    for (const double X : {4.0, 9.0, 0.5}) {
+        EXPECT_EQ(Attempt([&] { return Lower.At(X); }),
+                  Failed("Exception", "The function library has no entry point m019"));
+        MessageRecorder Messages;
+        EXPECT_EQ(Attempt([&] { return Reported.At(X); }), Value(X + 1));
+        EXPECT_EQ(Messages.Texts(), std::vector<std::string>{TooManyOperands}) << X;
     }
 }
 
@@ -232,6 +332,21 @@ TEST_F(Evaluation, AnEvaluationInsideTheMessageLeavesTheOuterOneIntact) {
     EXPECT_EQ(Calc("40,zero+root(9)"), Value(43));
     SetMessageHandler(Saved);
     EXPECT_EQ(Inner, (std::vector<Outcome>{Value(4.5), Value(4)}));
+}
+
+TEST_F(Evaluation, AnEvaluationInsideTheMessageLeavesACurveIntact) {
+    ScopedRegistry Custom(CustomList());
+    std::vector<Outcome> Inner;
+    const MessageHandler Saved = SetMessageHandler([&](std::string_view) {
+        CurveValues Other("X+X");
+        Inner.push_back(Attempt([&] { return Other.At(2); }));
+        Inner.push_back(Calc("root(16)+(0.5)"));
+    });
+    CurveValues Values("X,zero+root(9)");
+    EXPECT_EQ(Attempt([&] { return Values.At(40); }), Value(43));
+    EXPECT_EQ(Attempt([&] { return Values.At(41); }), Value(44));
+    SetMessageHandler(Saved);
+    EXPECT_EQ(Inner, (std::vector<Outcome>{Value(4), Value(4.5), Value(4), Value(4.5)}));
 }
 
 TEST_F(Evaluation, AMissingEntryPointIsAnOrdinaryFault) {

@@ -96,7 +96,8 @@ std::vector<std::string> Described(const engine::TokenList& Tokens) {
 }
 
 std::vector<std::string> PostfixOf(const engine::TokenList& Tokens) {
-    engine::TokenList Operators, Output;
+    engine::TokenStack Operators;
+    engine::TokenList Output;
     engine::ConvertTokens(Tokens, Operators, Output);
     std::vector<std::string> Lines;
     for (const engine::Token& T : Output) Lines.emplace_back(T.Text);

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "Library.h"
-#include "LibraryRelease.h"
 #include "Strings.h"
 
 #include <stdexcept>

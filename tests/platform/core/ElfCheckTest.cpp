@@ -4,6 +4,7 @@
 #include "ElfCheck.h"
 #include "Library.h"
 #include "LibraryImage.h"
+#include "ScratchFolder.h"
 #include "Unprivileged.h"
 
 #include <gtest/gtest.h>
@@ -20,39 +21,10 @@
 
 namespace {
 
-// A folder of its own under the temporary folder, open for every user to pass through.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        char Pattern[] = "/tmp/elfcheck-XXXXXX";
-        if (mkdtemp(Pattern) == nullptr) throw std::runtime_error("mkdtemp");
-        FPath = Pattern;
-        chmod(FPath.c_str(), 0755);
-    }
-    ~ScratchFolder() {
-        for (const std::string& F : FFiles) std::remove(F.c_str());
-        rmdir(FPath.c_str());
-    }
-    std::string Write(const std::string& Name, const std::string& Bytes) {
-        const std::string File = FPath + "/" + Name;
-        std::ofstream(File, std::ios::binary) << Bytes;
-        FFiles.push_back(File);
-        return File;
-    }
-    std::string Path(const std::string& Name) {
-        FFiles.push_back(FPath + "/" + Name);
-        return FFiles.back();
-    }
-
-private:
-    std::string FPath;
-    std::vector<std::string> FFiles;
-};
-
 class ElfCheckTest : public ::testing::Test {
 protected:
     const LibraryImage Library;
-    ScratchFolder Folder;
+    ScratchFolder Folder{"elfcheck"};
 };
 
 TEST_F(ElfCheckTest, TheBuiltLibraryPasses) {
