@@ -4,7 +4,7 @@
 #include "ElfCheck.h"
 #include "Library.h"
 #include "LibraryImage.h"
-#include "ScratchFolder.h"
+#include "TemporaryFolder.h"
 #include "Unprivileged.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +24,7 @@ namespace {
 class ElfCheckTest : public ::testing::Test {
 protected:
     const LibraryImage Library;
-    ScratchFolder Folder{"elfcheck"};
+    TemporaryFolder Folder{"elfcheck"};
 };
 
 TEST_F(ElfCheckTest, TheBuiltLibraryPasses) {

@@ -1,6 +1,6 @@
 #include "Library.h"
 #include "LibraryImage.h"
-#include "ScratchFolder.h"
+#include "TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -80,7 +80,7 @@ TEST(Library, AnswersANameChangedInPlaceAsTheNameItIsNow) {
 // often does): an entry point found in the freed library must not be answered for it.
 class FreedLibrary : public ::testing::Test {
 protected:
-    ScratchFolder Folder{"library"};
+    TemporaryFolder Folder{"library"};
     // Both files under names of one length, which the loader most often stores in one place.
     const std::string First = Folder.Write("first.so", LibraryImage(KELVANE_PATH).Bytes);
     const std::string Second = Folder.Write("other.so", LibraryImage(ONE_ENTRY_POINT_PATH).Bytes);
