@@ -34,22 +34,26 @@ const std::array<const char*, 10> Curves = {
 const std::array<TColor, 10> Colours = {clRed,  clBlue,  clFuchsia, clMaroon, clNavy,
                                         clTeal, clOlive, clPurple,  clGray,   clBlack};
 
+// The start frame with curves of the given expressions as lines of width 3, in the colours
+// above.
 struct Picture {
     TImage Image;
     TPaintM Frame{Image, -10, 10};
     TDrawQuorvel List{Image, Frame};
 
-    Picture() {
+    template <typename Expressions, typename ExpressionOf>
+    Picture(const Expressions& Exps, ExpressionOf&& Of) {
         SetUpEngine();
-        for (std::size_t I = 0; I < Curves.size(); ++I) {
+        for (std::size_t I = 0; I < Exps.size(); ++I) {
             TCurveRec R;
             R.Color = Colours[I];
-            R.Expression = Curves[I];
+            R.Expression = Of(Exps[I]);
             R.DrawStyle = 1;
             R.LineWidth = 3;
             List.AddFun(R);
         }
     }
+    Picture() : Picture(Curves, [](const char* Exp) { return Exp; }) {}
 };
 
 // The value of every column of every curve, as the redraw computes it; nothing for a column
@@ -157,22 +161,8 @@ const std::array<Everyday, 10> EverydayCurves = {{
     {"cos(2X)", [](double X) { return std::cos(2 * X); }},
 }};
 
-struct EverydayPicture {
-    TImage Image;
-    TPaintM Frame{Image, -10, 10};
-    TDrawQuorvel List{Image, Frame};
-
-    EverydayPicture() {
-        SetUpEngine();
-        for (std::size_t I = 0; I < EverydayCurves.size(); ++I) {
-            TCurveRec R;
-            R.Color = Colours[I];
-            R.Expression = EverydayCurves[I].Exp;
-            R.DrawStyle = 1;
-            R.LineWidth = 3;
-            List.AddFun(R);
-        }
-    }
+struct EverydayPicture : Picture {
+    EverydayPicture() : Picture(EverydayCurves, [](const Everyday& C) { return C.Exp; }) {}
 };
 
 void EverydayRedraw(benchmark::State& State) {
